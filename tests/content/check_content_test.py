@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Breaks a copy of the real content in one way after another; the check must report each."""
+
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT / "tools"))
+
+from check_content import find_problems
+
+FIRST = None
+REMOVED = None
+
+# (kind, id or text key of the record, changed fields or REMOVED, the start of the problem, words in the rest of it)
+# "{id}" stands for the changed record's id.
+BROKEN_RECORDS = [
+    ("Stat", 2, {"int_ID": 1}, "File_Stat.txt: id 1: int_ID", "already used"),
+    ("Stat", 2, {"bln_Is_Enabled": "yes"}, "File_Stat.txt: id 2: bln_Is_Enabled", "type"),
+    ("Stat", 2, {"str_Description_Loc": "Nope"}, "File_Stat.txt: id 2: str_Description_Loc", "File_Loc_English"),
+    ("Section", 1004, {"lstint_Specific_ActivityID": [101, 77]}, "File_Section.txt: id 1004", "77 is not in"),
+    ("Activity", 101, {"str_GameRule_Name": "pack_turn"}, "File_Activity.txt: id 101: str_GameRule_Name", "not in"),
+    ("Browse", 1, {"str_Illustration_Sprite_Name": "Nope"}, "File_Browse.txt: id 1", "File_GameSprite"),
+    ("GameSprite", -1, {"str_FileName": "nope"}, "File_GameSprite.txt: id -1: str_FileName", "does not exist"),
+    ("Score_Card", FIRST, {"lstinfo_G_Description": [{"str_Type": "Image", "str_Value": "Nope"}]},
+     "File_Score_Card.txt: id {id}: str_Value", "File_GameSprite"),
+
+    ("Loc_Polish", "Card_10101", REMOVED, "File_Loc_Polish.txt: id {id}: str_Key", "missing"),
+    ("Loc_German", "Section_Daily_Name", {"str_Description": "Frage"}, "File_Loc_German.txt: id {id}", "placeholders"),
+    ("Loc_French", "Card_10101", {"str_Description": "{p_moi} ?"}, "File_Loc_French.txt: id {id}", "stray brace"),
+    ("Daily", FIRST, {"str_Main_Description_Loc": "Section_Daily_Name"}, "File_Daily.txt: id {id}", "fills {0}"),
+    ("Loc_English", "Section_Label_RefreshRate_Day", REMOVED, "File_Label.txt: id 2", "needs the text"),
+    ("Loc_English", "MoreInfo_Features_Hint_WithLimit", REMOVED, "File_MoreInfo.txt: id 2", "needs the text"),
+    ("Loc_Italian", "MoreInfo_Parent-Status_3", {"str_Description": "No"}, "File_MoreInfo_Options.txt", "Italian"),
+
+    ("Browse", 1, {"str_Color_Hex_Background": "#12345"}, "File_Browse.txt: id 1", "not a colour"),
+    ("Activity", 101, {"bln_Use_Dark_Mode": False}, "File_Activity.txt: id 101: str_Color_Hex", "contrast"),
+    ("Label", 1, {"str_Background_Color_Hex": "#FCC"}, "File_Label.txt: id 1", "contrast"),
+
+    ("Card", 10101, {"str_Card_Type": "Choice"}, "File_Card.txt: id 10101: str_Card_Type", "none of"),
+    ("Card", 10101, {"str_Card_Type": "Spinner"}, "File_Card.txt: id 10101", "two or more options"),
+    ("Card", 10102, {"str_Main_Description_Loc": "Card_10101"}, "File_Card.txt: id 10102", "repeats id 10101"),
+    ("Loc_English", "Card_20101", {"str_Description": "Go on, {p_me}."}, "File_Card.txt: id 20101", "nobody's turn"),
+    ("Activity", 102, {"int_ID": 199}, "File_Activity.txt: id 199", "no enabled card"),
+    ("Quiz_Card", FIRST, REMOVED, "File_Activity.txt: id 301", "equally many"),
+    ("Quiz_Feedback", FIRST, {"bln_Is_Enabled": False}, "File_Activity.txt: id 301", "no enabled feedback"),
+    ("Score_Feedback", FIRST, REMOVED, "File_Score_Card.txt", "feedback"),
+    ("Score", FIRST, {"bln_G_Has_Skip": True, "int_G_Skip_Step": 2, "int_G_Steps_Default": 2},
+     "File_Score.txt: id {id}: int_G_Skip_Step", "default step"),
+
+    ("Activity", 600, {"str_RefreshRate_Name": ""}, "File_Activity.txt: id 600: str_RefreshRate_Name", "604800"),
+    ("Refresh_Rate", 1, {"str_Date_Start": "2999-01-01 00:00:00"}, "File_Refresh_Rate.txt: id 1", "in the past"),
+    ("Section", 1001, REMOVED, "File_Section.txt", "must list the 'Goal' activity"),
+    ("Section", 1004, {"lstint_Specific_ActivityID": [101, 500]}, "File_Activity.txt: id 500", "more than one"),
+    ("Section", 1004, {"lstint_Specific_ActivityID": [116]}, "File_Activity.txt: id 101", "the first activity"),
+    ("Section", 2101, {"lstint_Specific_ActivityID": [101]}, "File_Activity.txt: id 101", "not by 2"),
+    ("Section", 3000, {"str_Type_Contains": "Specific"}, "File_Section.txt: id 3000", "personal picks"),
+    ("Section", 3000, {"int_Display_Priority": 45}, "File_Section.txt: id 3000", "before the weekly picks"),
+    ("Section", 1100, {"int_Display_Priority": 999}, "File_Section_View.txt: id 1101", "too late"),
+    ("Section", 1004, {"int_Dependency_Section_Finished_ID": 3000}, "File_Section.txt: id 1004", "also blocks"),
+    ("Section_View", 1104, REMOVED, "File_Section.txt: id 1104", "every launch"),
+    ("Section_P_Sort", 3, REMOVED, "File_Section_P_Sort.txt", "'Learn'"),
+
+    ("Achievement", 1, {"lstflt_Requirement_Amount": [3, -1]}, "File_Achievement.txt: id 1", "must rise"),
+    ("Achievement", 22, {"lstflt_Requirement_Amount": [1, 500]}, "File_Achievement.txt: id 22", "can be reached"),
+    ("Achievement", 2, {"str_Trigger": "Streak_Longest"}, "File_Achievement.txt: id 2", "only one"),
+    ("Notification", 20, {"int_ID": 14}, "File_Notification.txt: id 14", "share ids"),
+    ("Profile", 1, {"str_Language_Pref": "English"}, "File_Profile.txt: id 1: str_Language_Pref", "empty"),
+]
+
+SOURCES = {
+    "src/a.cpp": 'show("Cpp_Key"_loc, "Activity_Type_Game"_loc, "Plain");\n// For example "Comment"_loc.',
+    "ui/A.qml": 'Label { key: "Qml-Key"; name: "Plain" }\n'
+                'text: Loc.text("Call_Key", "Argument")\n'
+                'key: mode === "Plain" ? "Then_Key" : "Else_Key"\n'
+                'key: "Stem_" + name + "_Suffix"',
+}
+
+
+class CheckContentTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(PROJECT / "content", self.root / "content")
+
+    def file_of(self, kind):
+        return self.root / "content" / "Files" / f"File_{kind}.txt"
+
+    def problems_with(self, kind, which, changes):
+        """The changed record's id and the problems found, leaving the copy as it was."""
+        path = self.file_of(kind)
+        intact = path.read_bytes()
+        document = json.loads(intact)
+        (records,) = document.values()
+        record = next(r for r in records if which is FIRST or which in (r["int_ID"], r.get("str_Key")))
+        if changes is REMOVED:
+            records.remove(record)
+        else:
+            record.update(changes)
+        path.write_text(json.dumps(document))
+        try:
+            return record["int_ID"], find_problems(self.root)
+        finally:
+            path.write_bytes(intact)
+
+    def test_each_broken_record_is_reported(self):
+        before = set(find_problems(self.root))
+        for kind, which, changes, start, words in BROKEN_RECORDS:
+            with self.subTest(kind=kind, which=which, changes=changes):
+                record_id, problems = self.problems_with(kind, which, changes)
+                new = set(problems) - before
+                start = start.format(id=record_id)
+                self.assertTrue(any(line.startswith(start) and words in line for line in new), new)
+
+    def test_keys_spelled_out_in_code_and_screens_must_exist(self):
+        for name, source in SOURCES.items():
+            (self.root / name).parent.mkdir()
+            (self.root / name).write_text(source)
+        reported = {line.split("'")[1] for line in find_problems(self.root) if line.startswith(tuple(SOURCES))}
+        self.assertEqual(reported, {"Cpp_Key", "Qml-Key", "Call_Key", "Then_Key", "Else_Key"})
+
+    def test_unreadable_files_fail_the_command(self):
+        self.file_of("Goal").unlink()
+        self.file_of("Stat").write_text('{"databaseInfoStats":[]}')
+        self.file_of("AB").write_text("{}")
+        run = subprocess.run([sys.executable, PROJECT / "tools" / "check_content.py", self.root],
+                             capture_output=True, text=True, check=False)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual([line.split(":")[0] for line in run.stdout.splitlines()], ["File_Goal.txt", "File_Stat.txt"])
+
+
+if __name__ == "__main__":
+    unittest.main()
