@@ -1,0 +1,9 @@
+#include "app/areas.h"
+
+#include "engine/world.h"
+
+namespace app {
+
+void Add_Progress(engine::World& /*world*/, settee::Master_Canvas& /*screens*/) {}
+
+} // namespace app

@@ -1,0 +1,147 @@
+#include "platform/desktop/posix/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace platform::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    [[nodiscard]] int Get() const { return _number; }
+    [[nodiscard]] bool Is_Open() const { return _number >= 0; }
+    [[nodiscard]] int Release() { return std::exchange(_number, -1); }
+    bool Close() { return !Is_Open() || ::close(Release()) == 0; }
+
+private:
+    int _number;
+};
+
+std::string Last_Error(std::string_view action, const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    return std::string("cannot ").append(action) + " " + path.string() + ": " + reason;
+}
+
+bool Write_All(const Descriptor& file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.Get(), content.data(), content.size());
+        if (written >= 0) {
+            content.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Failure Sync_Folder_Of(const fs::path& file) {
+    const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    // Some file systems cannot sync a folder, and say so with EINVAL.
+    if (!folder.Is_Open() || (::fsync(folder.Get()) != 0 && errno != EINVAL)) {
+        return Last_Error("sync", file.parent_path());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Read_Result Read_File(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.Is_Open() && errno == ENOENT) {
+        return {};
+    }
+    std::string content;
+    std::array<char, 1 << 16> block; // NOLINT(*-member-init): filled by read
+    while (file.Is_Open()) {
+        const ssize_t count = ::read(file.Get(), block.data(), block.size());
+        if (count == 0) {
+            return {Read_Result::Status::Read, std::move(content)};
+        }
+        if (count > 0) {
+            content.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    return {Read_Result::Status::Failed, Last_Error("read", path)};
+}
+
+Failure Write_File(const fs::path& path, std::string_view content) {
+    const fs::path temporary = path.string() + ".tmp";
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file.Is_Open() || !Write_All(file, content) || ::fsync(file.Get()) != 0 || !file.Close() ||
+        ::rename(temporary.c_str(), path.c_str()) != 0) {
+        Failure failure = Last_Error("write", path);
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    return Sync_Folder_Of(path);
+}
+
+fs::path Data_Folder::Default_Path() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+        return fs::path(data) / "settee";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fs::path(home) / ".local/share/settee";
+    }
+    throw std::runtime_error("there is no home folder; name a data folder with --data");
+}
+
+Data_Folder::Data_Folder(fs::path path) : _path(fs::absolute(path)) {
+    std::error_code error;
+    if (fs::create_directories(_path, error)) {
+        fs::permissions(_path, fs::perms::owner_all, error);
+    }
+    if (error) {
+        throw std::runtime_error("cannot make the data folder " + _path.string() + ": " + error.message());
+    }
+    Descriptor lock(_path / "lock", O_RDWR | O_CREAT);
+    if (!lock.Is_Open() || ::access(_path.c_str(), W_OK) != 0) {
+        throw std::runtime_error(Last_Error("write to the data folder", _path));
+    }
+    if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
+        throw std::runtime_error(errno == EWOULDBLOCK ? "Settee is already running on " + _path.string()
+                                                      : Last_Error("lock", _path));
+    }
+    _lock = lock.Release();
+}
+
+Data_Folder::~Data_Folder() {
+    ::close(_lock);
+}
+
+bool Data_Folder::Exists(std::string_view name) const {
+    // A file that cannot be examined may well be there, and must not be taken for missing.
+    struct stat status {};
+    return ::lstat((_path / name).c_str(), &status) == 0 || errno != ENOENT;
+}
+
+Failure Data_Folder::Rename(std::string_view from, std::string_view to) {
+    // Nobody else writes here while the lock is held, so the name cannot be taken in between.
+    if (Exists(to)) {
+        return (_path / to).string() + " exists";
+    }
+    if (::rename((_path / from).c_str(), (_path / to).c_str()) != 0) {
+        return Last_Error("rename", _path / from);
+    }
+    return Sync_Folder_Of(_path / to);
+}
+
+} // namespace platform::desktop

@@ -1,0 +1,46 @@
+#include "platform/desktop/posix/system.h"
+
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace platform::desktop {
+
+Local_Time System_Clock::Now() const {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t whole = system_clock::to_time_t(now);
+    std::tm local{};
+    ::localtime_r(&whole, &local);
+    return Local_Time(floor<microseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff));
+}
+
+void Standard_Error_Log::Write(std::string_view line) {
+    std::fprintf(stderr, "settee: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+std::string Load_Device_Id(Files& files, Log& log) {
+    constexpr std::string_view file_name = "device_id";
+    constexpr std::string_view digits = "0123456789abcdef";
+    constexpr std::size_t length = 32;
+
+    Read_Result saved = files.Read(file_name);
+    if (saved.status == Read_Result::Status::Read && saved.text.size() >= length &&
+        saved.text.find_first_not_of(digits) >= length) {
+        return saved.text.substr(0, length);
+    }
+    std::random_device source;
+    std::string id;
+    while (id.size() < length) {
+        id += digits[source() % digits.size()];
+    }
+    // An id that is there but cannot be read just now is kept for the next start.
+    const Failure failure =
+        saved.status == Read_Result::Status::Failed ? saved.text : files.Write(file_name, id + '\n');
+    if (failure) {
+        log.Write(*failure);
+    }
+    return id;
+}
+
+} // namespace platform::desktop
