@@ -1,10 +1,13 @@
 #include "app/areas.h"
 
 #include "engine/world.h"
+#include "frame/startup/master_persistent_scene_loading.h"
 
 namespace app {
 
-void Add_Frame_Services(engine::World& /*world*/) {}
+void Add_Frame_Services(engine::World& world) {
+    world.Add_Persistent<settee::Master_Persistent_Scene_Loading>();
+}
 
 void Add_Frame_Basics(engine::World& /*world*/, settee::Master_Canvas& /*screens*/) {}
 
