@@ -1,9 +1,9 @@
 #include "analytics/master_mixpanel.h"
 
 #include "analytics/fields.h"
-#include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "remote/master_production_build_settings.h"
 
 namespace settee {
 
@@ -21,7 +21,7 @@ void Master_Mixpanel::Try_Enable_Service() {
 }
 
 void Master_Mixpanel::Try_User_Identify() {
-    Get_Client().Identify(Get_Platform().device.Get_Id());
+    Get_Client().Identify(Master_Production_Build_Settings_->Get_User_ID());
 }
 
 bool Master_Mixpanel::Get_Is_Initialized() const {
@@ -29,7 +29,7 @@ bool Master_Mixpanel::Get_Is_Initialized() const {
 }
 
 void Master_Mixpanel::Try_Set_User_Exception() {
-    if (std::ranges::count(Get_Platform().settings.Get_List("developer_devices"), Get_Platform().device.Get_Id())) {
+    if (Master_Production_Build_Settings_->Get_Is_User_Exception()) {
         Get_Client().Set_Token(Get_Platform().settings.Get_Text("token_development"));
     }
 }
@@ -46,7 +46,7 @@ void Master_Mixpanel::Record_Event_Application_Load(std::string_view screen) {
 }
 
 void Master_Mixpanel::Record_Event_Dev_Open(bool opened) {
-    if (!Get_Is_Allowed() || _int_AntiMonkey_Counter >= int_AntiMonkey_Max) {
+    if (!Get_Is_Allowed() || Master_Production_Build_Settings_->Get_Is_AntiMonkey_Blocked()) {
         return;
     }
     if (!opened) {
@@ -57,6 +57,7 @@ void Master_Mixpanel::Record_Event_Dev_Open(bool opened) {
 
 void Master_Mixpanel::Add_AntiMonkey_Counter() {
     if (++_int_AntiMonkey_Counter >= int_AntiMonkey_Max) {
+        Master_Production_Build_Settings_->Set_Is_AntiMonkey_Blocked(true);
         Record_Event_AntiMonkey();
     }
 }
@@ -66,7 +67,7 @@ platform::Analytics& Master_Mixpanel::Get_Client() const {
 }
 
 bool Master_Mixpanel::Get_Is_Allowed() const {
-    return Get_Platform().settings.Get_Flag("IsBuild_Mixpanel_Allowed");
+    return Master_Production_Build_Settings_->Get_Is_Mixpanel_Allowed();
 }
 
 } // namespace settee
