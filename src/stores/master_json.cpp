@@ -1,0 +1,69 @@
+#include "stores/master_json.h"
+
+#include "engine/text.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "records/json.h"
+
+namespace settee {
+namespace {
+
+using Read_Status = platform::Read_Result::Status;
+
+constexpr std::string_view str_FolderPath = "Files/";
+
+} // namespace
+
+Load_Result Master_JSON::JSON_Load(std::string_view file_name, List_Ref list) const {
+    list.Clear();
+    const auto text = Read_Built_In(file_name);
+    return text ? Parse(*text, file_name, list) : Fail(Load_Status::Missing, file_name, "there is no built-in copy");
+}
+
+Load_Result Master_JSON::JSON_Load_FromPerma(std::string_view file_name, List_Ref list) const {
+    list.Clear();
+    const platform::Read_Result file = Get_Platform().files.Read(file_name);
+    if (file.status == Read_Status::Missing) {
+        return Fail(Load_Status::Missing, file_name, "there is no saved copy");
+    }
+    if (file.status == Read_Status::Failed) {
+        return Fail(Load_Status::Unreadable, file_name, file.text);
+    }
+    return Parse(file.text, file_name, list);
+}
+
+bool Master_JSON::JSON_Save(List_Ref list, std::string_view file_name) const {
+    const platform::Failure failure = Get_Platform().files.Write(file_name, Write_Json(list));
+    if (failure) {
+        Get_Platform().log.Write(engine::Format("Could not save {0}: {1}", {file_name, *failure}));
+    }
+    return !failure;
+}
+
+bool Master_JSON::Check_File_Exists_InPerma(std::string_view file_name) const {
+    return Get_Platform().files.Exists(file_name);
+}
+
+std::string Master_JSON::Try_Get_Raw_Text_Read(std::string_view file_name) const {
+    platform::Read_Result saved = Get_Platform().files.Read(file_name);
+    return saved.status == Read_Status::Read ? std::move(saved.text)
+                                             : std::string(Read_Built_In(file_name).value_or(""));
+}
+
+std::optional<std::string_view> Master_JSON::Read_Built_In(std::string_view file_name) const {
+    return Get_Platform().package.Read(std::string(str_FolderPath).append(file_name));
+}
+
+Load_Result Master_JSON::Parse(std::string_view text, std::string_view file_name, List_Ref list) const {
+    const auto problem = Read_Json(text, list);
+    return problem ? Fail(Load_Status::Malformed, file_name, *problem) : Load_Result{};
+}
+
+Load_Result Master_JSON::Fail(Load_Status status, std::string_view file_name, std::string_view reason) const {
+    Load_Result result{status, engine::Format("Could not load {0}: {1}", {file_name, reason})};
+    Get_Platform().log.Write(result.problem);
+    return result;
+}
+
+} // namespace settee

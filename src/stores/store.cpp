@@ -1,0 +1,46 @@
+#include "stores/store.h"
+
+#include "engine/text.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "records/json.h"
+#include "stores/master_json.h"
+
+#include <tuple>
+
+namespace settee {
+
+std::string Store::Get_FileName() const {
+    return engine::Format("File_{0}.txt", {_kind});
+}
+
+void Store::Enable_Initiate() {
+    const std::string file_name = Get_FileName();
+    if (!_Master_JSON->Check_File_Exists_InPerma(file_name) ||
+        !_Master_JSON->JSON_Load_FromPerma(file_name, Get_Stored())) {
+        // If this fails as well, the app goes on with an empty list.
+        std::ignore = _Master_JSON->JSON_Load(file_name, Get_Stored());
+    }
+    On_Records_Changed();
+}
+
+void Store::Save_File() {
+    _Master_JSON->JSON_Save(Get_Stored(), Get_FileName());
+}
+
+void Store::Force_ReLoad_File() {
+    if (_Master_JSON->JSON_Load(Get_FileName(), Get_Stored())) {
+        Save_File();
+    }
+    On_Records_Changed();
+}
+
+bool Store::Parse_Override(std::string_view text, List_Ref incoming) const {
+    const auto problem = Read_Json(text, incoming);
+    if (problem) {
+        Get_Platform().log.Write(engine::Format("Ignored the remote records of {0}: {1}", {_kind, *problem}));
+    }
+    return !problem;
+}
+
+} // namespace settee
