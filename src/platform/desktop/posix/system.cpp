@@ -1,8 +1,9 @@
 #include "platform/desktop/posix/system.h"
 
+#include "platform/random_id.h"
+
 #include <cstdio>
 #include <ctime>
-#include <random>
 
 namespace platform::desktop {
 
@@ -21,19 +22,13 @@ void Standard_Error_Log::Write(std::string_view line) {
 
 std::string Load_Device_Id(Files& files, Log& log) {
     constexpr std::string_view file_name = "device_id";
-    constexpr std::string_view digits = "0123456789abcdef";
-    constexpr std::size_t length = 32;
 
     Read_Result saved = files.Read(file_name);
-    if (saved.status == Read_Result::Status::Read && saved.text.size() >= length &&
-        saved.text.find_first_not_of(digits) >= length) {
-        return saved.text.substr(0, length);
+    if (saved.status == Read_Result::Status::Read && saved.text.size() >= random_id_length &&
+        saved.text.find_first_not_of(random_id_digits) >= random_id_length) {
+        return saved.text.substr(0, random_id_length);
     }
-    std::random_device source;
-    std::string id;
-    while (id.size() < length) {
-        id += digits[source() % digits.size()];
-    }
+    std::string id = Make_Random_Id();
     // An id that is there but cannot be read just now is kept for the next start.
     const Failure failure =
         saved.status == Read_Result::Status::Failed ? saved.text : files.Write(file_name, id + '\n');
