@@ -6,6 +6,8 @@
 
 namespace settee {
 
+class Master_Database_Loader;
+class Master_Mixpanel;
 class Master_Production_Build_Settings;
 
 class Master_Persistent_Scene_Loading final : public engine::Component {
@@ -30,6 +32,8 @@ private:
     static constexpr float _flt_WaitTime_Max = 10;
 
     engine::Ref<Master_Production_Build_Settings> Master_Production_Build_Settings_{this};
+    engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
+    engine::Ref<Master_Database_Loader> Master_Database_Loader_{this};
     bool _bln_Is_Finished_Loading = false;
     bool _bln_WaitTime_Active = false;
     float _flt_WaitTime_Current = 0;
