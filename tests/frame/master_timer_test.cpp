@@ -1,4 +1,5 @@
 #include "frame/clock/master_timer.h"
+#include "records/info_refresh_rate.h"
 #include "support/fake_phone.h"
 
 #include <gmock/gmock.h>
@@ -79,6 +80,26 @@ TEST_F(Timer, BothEndsOfAWindowAreInside) {
         EXPECT_EQ(timer.Get_Is_Now_Within_StartDate_EndDate("2024-03-05", "2024-03-06"), inside) << now;
     }
     EXPECT_FALSE(timer.Get_Is_Now_Before_Date("never"));
+}
+
+TEST_F(Timer, FindsTheCurrentPeriodHoweverOldTheCycle) {
+    const auto rate = std::make_shared<Info_Refresh_Rate>();
+    rate->int_ID = 1;
+    rate->str_Date_Start = "2024-01-01";
+    rate->flt_Duration = 86400;
+    const std::vector<std::pair<std::string, std::string>> cases{{"2024-01-01 00:00:00", error_date},
+                                                                 {"2024-01-01 00:00:01", "2024-01-01 00:00:00"},
+                                                                 {"2024-01-03 00:00:00", "2024-01-02 00:00:00"},
+                                                                 {"2074-06-15 00:00:01", "2074-06-15 00:00:00"}};
+    for (const auto& [now, start] : cases) {
+        phone.Set_Clock(now);
+        EXPECT_EQ(timer.Get_Start_Date_viaRefreshRate(rate), start) << now;
+    }
+    for (const float duration : {0.0F, -86400.0F}) {
+        rate->flt_Duration = duration;
+        EXPECT_EQ(timer.Get_Start_Date_viaRefreshRate(rate), error_date);
+    }
+    EXPECT_EQ(timer.Get_Start_Date_viaRefreshRate(nullptr), error_date);
 }
 
 TEST_F(Timer, WaitsForTheNextHourAndWeekday) {

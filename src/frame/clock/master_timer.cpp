@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "platform/platform.h"
+#include "records/info_refresh_rate.h"
 
 #include <algorithm>
 #include <array>
@@ -100,6 +101,20 @@ std::string Master_Timer::Try_Manipulate_Add_Days(std::string_view date, float d
 
 std::string Master_Timer::Try_Manipulate_NoTime(std::string_view date) {
     return Write_Date(Day_Of(Try_Convert_Date_To_DateTime(date)));
+}
+
+std::string Master_Timer::Get_Start_Date_viaRefreshRate(const std::shared_ptr<Info_Refresh_Rate>& rate) const {
+    if (!rate || rate->int_ID == 0 || !(rate->flt_Duration > 0)) {
+        return Get_Date_Error();
+    }
+    const auto start = Read_Date(rate->str_Date_Start);
+    const double elapsed = start ? Seconds_Between(*start, Get_Now()) : 0;
+    if (elapsed <= 0) {
+        return Get_Date_Error();
+    }
+    const double period = rate->flt_Duration;
+    const double into_period = std::fmod(elapsed, period);
+    return Shifted_Text(rate->str_Date_Start, elapsed - (into_period > 0 ? into_period : period));
 }
 
 float Master_Timer::Get_Duration_ToClosest_Hour(int hour) const {
