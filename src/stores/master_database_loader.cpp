@@ -2,6 +2,7 @@
 
 #include "remote/database_remoteconfiguration.h"
 #include "remote/master_online_services.h"
+#include "stores/profile/database_profile.h"
 #include "stores/store.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace settee {
 void Master_Database_Loader::Enable_Initiate() {
     _Master_Online_Services->Try_Enable_Service();
     Enable_Content_Databases();
+    _Database_Profile->Enable_Initiate();
     _Database_RemoteConfiguration->Enable_Initiate();
 }
 

@@ -34,6 +34,7 @@
 #include "stores/database_threshold.h"
 #include "stores/master_database_loader.h"
 #include "stores/master_json.h"
+#include "stores/profile/database_profile.h"
 
 namespace app {
 
@@ -80,6 +81,7 @@ void Add_Stores(engine::World& world) {
         &world.Add_Persistent<Database_Quiz_Card>(),
         &world.Add_Persistent<Database_Quiz_Feedback>(),
     });
+    world.Add_Persistent<Database_Profile>();
 }
 
 } // namespace app
