@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "remote/master_production_build_settings.h"
+#include "stores/database_deviceexception.h"
 
 namespace settee {
 
@@ -29,7 +30,8 @@ bool Master_Mixpanel::Get_Is_Initialized() const {
 }
 
 void Master_Mixpanel::Try_Set_User_Exception() {
-    if (Master_Production_Build_Settings_->Get_Is_User_Exception()) {
+    if (Database_DeviceException_->Get_Is_DeviceId_Exception() ||
+        Master_Production_Build_Settings_->Get_Is_User_Exception()) {
         Get_Client().Set_Token(Get_Platform().settings.Get_Text("token_development"));
     }
 }
