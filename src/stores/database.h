@@ -11,6 +11,8 @@ namespace settee {
 
 template <class Record> class Database : public Store {
 public:
+    using Info = Record;
+
     explicit Database(engine::World& world, std::string_view kind = Record::Kind().name) : Store(world, kind) {}
 
     // The live list; whoever changes it saves afterwards.

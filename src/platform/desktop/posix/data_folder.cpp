@@ -17,17 +17,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+int Open(const char* path, int flags) {
+    return ::open(path, flags | O_CLOEXEC, 0600);
+}
+
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    explicit Descriptor(int number) : _number(number) {}
+    Descriptor(const fs::path& path, int flags) : _number(Open(path.c_str(), flags)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Close(); }
+    ~Descriptor() {
+        if (Is_Open()) {
+            ::close(_number);
+        }
+    }
 
     [[nodiscard]] int Get() const { return _number; }
     [[nodiscard]] bool Is_Open() const { return _number >= 0; }
     [[nodiscard]] int Release() { return std::exchange(_number, -1); }
-    bool Close() { return !Is_Open() || ::close(Release()) == 0; }
 
 private:
     int _number;
@@ -38,9 +46,9 @@ std::string Last_Error(std::string_view action, const fs::path& path) {
     return std::string("cannot ").append(action) + " " + path.string() + ": " + reason;
 }
 
-bool Write_All(const Descriptor& file, std::string_view content) {
+bool Write_All(const Descriptor& file, std::string_view content, const Disk_Calls& disk) {
     while (!content.empty()) {
-        const ssize_t written = ::write(file.Get(), content.data(), content.size());
+        const ssize_t written = disk.write(file.Get(), content.data(), content.size());
         if (written >= 0) {
             content.remove_prefix(static_cast<std::size_t>(written));
         } else if (errno != EINTR) {
@@ -50,10 +58,10 @@ bool Write_All(const Descriptor& file, std::string_view content) {
     return true;
 }
 
-Failure Sync_Folder_Of(const fs::path& file) {
-    const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls::Real()) {
+    const Descriptor folder(disk.open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
     // Some file systems cannot sync a folder, and say so with EINVAL.
-    if (!folder.Is_Open() || (::fsync(folder.Get()) != 0 && errno != EINVAL)) {
+    if (!folder.Is_Open() || (disk.sync(folder.Get()) != 0 && errno != EINVAL)) {
         return Last_Error("sync", file.parent_path());
     }
     return std::nullopt;
@@ -82,16 +90,20 @@ Read_Result Read_File(const fs::path& path) {
     return {Read_Result::Status::Failed, Last_Error("read", path)};
 }
 
-Failure Write_File(const fs::path& path, std::string_view content) {
+Disk_Calls Disk_Calls::Real() {
+    return {.open = Open, .write = ::write, .sync = ::fsync, .close = ::close, .rename = ::rename};
+}
+
+Failure Write_File(const fs::path& path, std::string_view content, const Disk_Calls& disk) {
     const fs::path temporary = path.string() + ".tmp";
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.Is_Open() || !Write_All(file, content) || ::fsync(file.Get()) != 0 || !file.Close() ||
-        ::rename(temporary.c_str(), path.c_str()) != 0) {
+    Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW));
+    if (!file.Is_Open() || !Write_All(file, content, disk) || disk.sync(file.Get()) != 0 ||
+        disk.close(file.Release()) != 0 || disk.rename(temporary.c_str(), path.c_str()) != 0) {
         Failure failure = Last_Error("write", path);
         ::unlink(temporary.c_str());
         return failure;
     }
-    return Sync_Folder_Of(path);
+    return Sync_Folder_Of(path, disk);
 }
 
 fs::path Data_Folder::Default_Path() {

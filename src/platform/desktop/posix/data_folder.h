@@ -4,15 +4,30 @@
 
 #include "platform/files.h"
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 
 namespace platform::desktop {
 
 // Reads any file whole.
 [[nodiscard]] Read_Result Read_File(const std::filesystem::path& path);
 
+// The system calls that a save is made of. Tests replace them to make each one fail.
+struct Disk_Calls {
+    [[nodiscard]] static Disk_Calls Real();
+
+    std::function<int(const char* path, int flags)> open;
+    std::function<ssize_t(int file, const void* bytes, std::size_t size)> write;
+    std::function<int(int file)> sync;
+    std::function<int(int file)> close;
+    std::function<int(const char* from, const char* to)> rename;
+};
+
 // Temporary file, checked write, sync, rename, sync of the folder.
-[[nodiscard]] Failure Write_File(const std::filesystem::path& path, std::string_view content);
+[[nodiscard]] Failure Write_File(const std::filesystem::path& path, std::string_view content,
+                                 const Disk_Calls& disk = Disk_Calls::Real());
 
 class Data_Folder final : public Files {
 public:

@@ -1,0 +1,82 @@
+#include "platform/desktop/posix/data_folder.h"
+#include "support/temporary_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+
+namespace {
+
+using namespace platform::desktop;
+using testing::AnyOf;
+using testing::ElementsAre;
+
+constexpr std::string_view old_text = "what the couple had saved before";
+constexpr std::string_view new_text = "the new one";
+
+// A real folder behind a disk that takes four bytes at a time and fails one chosen call.
+class Safe_Save : public testing::Test {
+protected:
+    platform::Failure Save_Failing(std::size_t failing_call, int error) {
+        EXPECT_FALSE(Write_File(path, old_text));
+        calls.clear();
+        const auto fails = [&](const char* call) {
+            // This is what a kill before the call would leave behind.
+            EXPECT_THAT(Saved(), AnyOf(old_text, new_text)) << "before " << call;
+            calls.emplace_back(call);
+            errno = error;
+            return calls.size() - 1 == failing_call;
+        };
+        const Disk_Calls real = Disk_Calls::Real();
+        const Disk_Calls disk{
+            .open = [&](const char* name, int flags) { return fails("open") ? -1 : real.open(name, flags); },
+            .write =
+                [&](int file, const void* bytes, std::size_t size) {
+                    return fails("write") ? -1 : real.write(file, bytes, std::min<std::size_t>(size, 4));
+                },
+            .sync = [&](int file) { return fails("sync") ? -1 : real.sync(file); },
+            .close = [&](int file) { return real.close(file) != 0 || fails("close") ? -1 : 0; },
+            .rename = [&](const char* from, const char* to) { return fails("rename") ? -1 : real.rename(from, to); },
+        };
+        return Write_File(path, new_text, disk);
+    }
+
+    [[nodiscard]] std::string Saved() const { return Read_File(path).text; }
+    [[nodiscard]] auto File_Count() const {
+        return std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    }
+
+    fake::Temporary_Folder folder;
+    std::filesystem::path path = folder.Path() / "File_Profile.txt";
+    std::vector<std::string> calls;
+};
+
+TEST_F(Safe_Save, Every_Failure_Is_Reported_And_Leaves_The_Old_File_Or_The_New) {
+    ASSERT_FALSE(Save_Failing(SIZE_MAX, 0));
+    ASSERT_THAT(calls, ElementsAre("open", "write", "write", "write", "sync", "close", "rename", "open", "sync"));
+    const std::size_t call_count = calls.size();
+    const std::size_t rename_call = 6;
+
+    for (std::size_t failing_call = 0; failing_call < call_count; ++failing_call) {
+        SCOPED_TRACE(failing_call);
+        EXPECT_THAT(Save_Failing(failing_call, ENOSPC), testing::Optional(testing::HasSubstr("No space left")));
+        EXPECT_EQ(Saved(), failing_call <= rename_call ? old_text : new_text);
+        EXPECT_EQ(File_Count(), 1);
+    }
+}
+
+TEST_F(Safe_Save, An_Interrupted_Write_Is_Taken_Up_Again) {
+    EXPECT_FALSE(Save_Failing(2, EINTR));
+    EXPECT_EQ(Saved(), new_text);
+}
+
+TEST_F(Safe_Save, What_A_Killed_Save_Left_Behind_Does_Not_Reach_The_Next) {
+    std::ofstream(path.string() + ".tmp") << old_text;
+    EXPECT_FALSE(Write_File(path, new_text));
+    EXPECT_EQ(Saved(), new_text);
+    EXPECT_EQ(File_Count(), 1);
+}
+
+} // namespace
