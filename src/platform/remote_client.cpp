@@ -1,24 +1,24 @@
-#include "remote/client/remote_client.h"
+#include "platform/remote_client.h"
 
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
-namespace settee {
+namespace platform {
 namespace {
 
 // Empty for an answer that holds a document.
-std::string Find_Problem(const platform::Http_Response& response) {
+std::string Find_Problem(const Http_Response& response) {
     if (!response.Is_Success()) {
         return response.Describe();
     }
-    const auto document = platform::Parse_Json(response.body);
+    const auto document = Parse_Json(response.body);
     return document.HasParseError() || !document.IsObject() ? "the answer is not a JSON object" : "";
 }
 
 } // namespace
 
-Remote_Client::Remote_Client(std::string url, platform::Http& http, Route_Check has_route, platform::Log& log)
+Remote_Client::Remote_Client(std::string url, Http& http, Route_Check has_route, Log& log)
     : _url(std::move(url)), _http(http), _has_route(std::move(has_route)), _log(log) {}
 
 bool Remote_Client::Is_Reachable() const {
@@ -26,11 +26,11 @@ bool Remote_Client::Is_Reachable() const {
 }
 
 void Remote_Client::Fetch(std::string_view environment_id, std::string_view /*user_id*/,
-                          std::function<void(const platform::Remote_Response&)> done) {
+                          std::function<void(const Remote_Response&)> done) {
     const std::string address = _url + (_url.ends_with('/') ? "" : "/") + std::string(environment_id) + ".json";
-    _http.Get(address, [&log = _log, done = std::move(done)](const platform::Http_Response& response) {
+    _http.Get(address, [&log = _log, done = std::move(done)](const Http_Response& response) {
         if (const std::string problem = Find_Problem(response); problem.empty()) {
-            done({.origin = platform::Remote_Response::Origin::Remote, .document = response.body});
+            done({.origin = Remote_Response::Origin::Remote, .document = response.body});
         } else {
             log.Write("The remote configuration was not fetched: " + problem);
             done({});
@@ -38,4 +38,4 @@ void Remote_Client::Fetch(std::string_view environment_id, std::string_view /*us
     });
 }
 
-} // namespace settee
+} // namespace platform
