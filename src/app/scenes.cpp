@@ -3,6 +3,9 @@
 #include "app/areas.h"
 #include "engine/world.h"
 #include "frame/screens/master_canvas.h"
+#include "frame/startup/master_launch_scene_loading.h"
+#include "frame/startup/master_launch_scene_main.h"
+#include "frame/startup/master_splash_screen.h"
 
 namespace app {
 namespace {
@@ -20,7 +23,9 @@ Master_Canvas& Add_Screen_Manager(engine::World& world) {
 // In both scenes the launcher comes last, so that everything it calls has started.
 void Build_Loading_Scene(engine::World& world) {
     Add_Persistent_Components(world);
-    Add_Screen_Manager(world);
+    auto& screens = Add_Screen_Manager(world);
+    screens.Add_Canvas("Canvas_Splash_Screen", world.Add<Master_Splash_Screen>());
+    world.Add<Master_Launch_Scene_Loading>();
 }
 
 void Build_Main_Scene(engine::World& world) {
@@ -32,6 +37,7 @@ void Build_Main_Scene(engine::World& world) {
     Add_Progress(world, screens);
     Add_Engage(world, screens);
     Add_Developer_Panel(world, screens);
+    world.Add<Master_Launch_Scene_Main>();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/geometry.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,7 @@ namespace engine {
 class Bindable;
 
 using Value = std::variant<bool, int, float, std::string, Color, std::vector<std::string>, std::vector<float>,
-                           Bindable*, std::vector<Bindable*>>;
+                           Bindable*, std::vector<std::shared_ptr<Bindable>>>;
 
 // One named entry of a Bindable. It is a member of its owner, and its name is a literal.
 class Binding {

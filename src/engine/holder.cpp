@@ -52,12 +52,7 @@ void Holder::Publish() {
 }
 
 Value Holder::Item_List::Read() {
-    std::vector<Bindable*> items;
-    items.reserve(_holder._items.size());
-    for (const auto& item : _holder._items) {
-        items.push_back(item.get());
-    }
-    return items;
+    return std::vector<std::shared_ptr<Bindable>>(_holder._items.begin(), _holder._items.end());
 }
 
 } // namespace engine

@@ -5,9 +5,7 @@
 namespace settee {
 
 Canvas_Generic_Misc::Canvas_Generic_Misc(engine::World& world, std::string name, engine::Component& controller)
-    : Component(world), _name(this, "name", std::move(name)) {
-    _controller.Set(&controller);
-}
+    : Component(world), _name(this, "name", std::move(name)), _controller(controller) {}
 
 void Canvas_Generic_Misc::Canvas_Open(int drawing_order) {
     _drawing_order = drawing_order;

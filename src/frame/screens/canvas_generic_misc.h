@@ -19,13 +19,13 @@ public:
     void Set_Stack_Position(int position, bool is_top);
 
     // A canvas's view is built when it first opens. This builds it now, so that it can be measured.
-    void Prepare_Layout() { _needed.Set(true); }
+    void Prepare_Layout() { _view.Set(&_controller); }
 
     [[nodiscard]] const std::string& Get_CanvasName() const { return _name.Get(); }
     [[nodiscard]] int Get_Drawing_Order() const { return _drawing_order; }
     [[nodiscard]] int Get_Layer() const { return _layer.Get(); }
     [[nodiscard]] bool Get_Is_Shown() const { return _shown.Get(); }
-    [[nodiscard]] engine::Component* Get_Controller() const { return _controller.Get(); }
+    [[nodiscard]] engine::Component* Get_Controller() const { return &_controller; }
     [[nodiscard]] Canvas_Generic_SafeArea_Misc& Get_SafeArea() const { return *_safe_area; }
 
 private:
@@ -33,9 +33,9 @@ private:
 
     engine::Ref<Master_Canvas> Master_Canvas_{this};
     engine::Property<std::string> _name;
-    engine::Link _controller{this, "controller"};
+    engine::Component& _controller;
+    engine::Link _view{this, "controller"};
     engine::Child<Canvas_Generic_SafeArea_Misc> _safe_area{this, "safeArea"};
-    engine::Property<bool> _needed{this, "needed"};
     engine::Property<bool> _shown{this, "shown"};
     engine::Property<bool> _takes_input{this, "takesInput", true};
     engine::Property<int> _layer{this, "layer"};

@@ -2,6 +2,7 @@
 
 #include "analytics/master_mixpanel.h"
 #include "engine/world.h"
+#include "frame/texts/master_loc.h"
 #include "platform/platform.h"
 #include "platform/remote_service.h"
 #include "remote/database_remoteconfiguration.h"
@@ -74,6 +75,7 @@ void Master_Persistent_Scene_Loading::Enable_Processes_Post_RemoteConfiguration(
         return;
     }
     _bln_WaitTime_Active = false;
+    Master_Loc_->Enable_Initiate();
     _bln_Is_Finished_Loading = true;
 }
 

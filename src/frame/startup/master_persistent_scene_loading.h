@@ -10,6 +10,7 @@ class Database_Profile;
 class Database_RemoteConfiguration;
 class Master_AB;
 class Master_Database_Loader;
+class Master_Loc;
 class Master_Mixpanel;
 class Master_Online_Services;
 class Master_Production_Build_Settings;
@@ -40,6 +41,7 @@ private:
     static constexpr float _flt_Delay = 0.1f;
 
     engine::Ref<Master_Production_Build_Settings> Master_Production_Build_Settings_{this};
+    engine::Ref<Master_Loc> Master_Loc_{this};
     engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
     engine::Ref<Master_Database_Loader> Master_Database_Loader_{this};
     engine::Ref<Database_Profile> Database_Profile_{this};

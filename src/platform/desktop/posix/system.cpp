@@ -2,6 +2,8 @@
 
 #include "platform/random_id.h"
 
+#include "platform/desktop/posix/data_folder.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -36,6 +38,23 @@ std::string Load_Device_Id(Files& files, Log& log) {
         log.Write(*failure);
     }
     return id;
+}
+
+std::string Read_Required_File(const std::string& path) {
+    Read_Result file = Read_File(path);
+    if (file.status != Read_Result::Status::Read) {
+        throw std::runtime_error(file.status == Read_Result::Status::Missing ? path + " does not exist" : file.text);
+    }
+    return std::move(file.text);
+}
+
+void Override_Settings(Settings& settings, const std::string& path) {
+    const std::string json = Read_Required_File(path);
+    try {
+        settings.Override(json);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
 }
 
 } // namespace platform::desktop

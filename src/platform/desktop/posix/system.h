@@ -1,9 +1,10 @@
-// The small services that need nothing but POSIX: the wall clock, the log and the device id.
+// The small services that need nothing but POSIX: the wall clock, the log, the device id and a settings file.
 #pragma once
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/settings.h"
 
 namespace platform::desktop {
 
@@ -19,5 +20,9 @@ public:
 
 // 32 random hexadecimal digits, made on first use and kept in the data folder.
 [[nodiscard]] std::string Load_Device_Id(Files& files, Log& log);
+
+// Both throw std::runtime_error with one line that names the file.
+[[nodiscard]] std::string Read_Required_File(const std::string& path);
+void Override_Settings(Settings& settings, const std::string& path);
 
 } // namespace platform::desktop

@@ -1,0 +1,22 @@
+#include "frame/startup/master_launch_scene_main.h"
+
+#include "frame/clock/master_timer.h"
+#include "frame/screens/master_canvas.h"
+#include "stores/profile/database_profile.h"
+
+namespace settee {
+
+void Master_Launch_Scene_Main::Start() {
+    Database_Profile_->Try_Set_Last_Known_Date_Logged(Master_Timer_->Get_Now_withTime(true));
+    Master_Canvas_->Enable_Initiate();
+    Enable_Dependency();
+    Enable_Canvas();
+}
+
+void Master_Launch_Scene_Main::Enable_Dependency() {}
+
+void Master_Launch_Scene_Main::Enable_Canvas() {}
+
+void Master_Launch_Scene_Main::Enable_Screens() {}
+
+} // namespace settee

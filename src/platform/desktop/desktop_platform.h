@@ -1,0 +1,39 @@
+// Builds the desktop's services, in one place. It needs a QGuiApplication.
+#pragma once
+
+#include "platform/analytics_client/analytics_client.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_outside.h"
+#include "platform/desktop/posix/background_files.h"
+#include "platform/desktop/posix/data_folder.h"
+#include "platform/desktop/posix/system.h"
+#include "platform/desktop/qt_http.h"
+#include "platform/platform.h"
+#include "platform/remote_client.h"
+
+namespace platform::desktop {
+
+class Desktop_Platform {
+public:
+    Desktop_Platform(const Settings& settings, const Package& package, Data_Folder& folder);
+
+    [[nodiscard]] Platform& Get() { return _platform; }
+    [[nodiscard]] Desktop_Device& Get_Device() { return _device; }
+
+    void End_Frame();
+
+private:
+    Standard_Error_Log _log;
+    System_Clock _clock;
+    Desktop_Device _device;
+    Desktop_Outside _outside;
+    Desktop_Notifications _notifications;
+    Qt_Http _http;
+    Remote_Client _remote;
+    Background_Files _analytics_files;
+    Analytics_Client _analytics;
+    Platform _platform;
+};
+
+} // namespace platform::desktop

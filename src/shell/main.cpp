@@ -1,0 +1,84 @@
+#include "app/command_line.h"
+#include "app/package.h"
+#include "app/scenes.h"
+#include "engine/world.h"
+#include "platform/desktop/desktop_platform.h"
+#include "shell/app_window.h"
+#include "shell/frame_loop.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr const char* usage = R"(Usage: settee [--data DIR] [--settings FILE]
+
+Questions, games and small rituals for two.
+
+  --data DIR       keep the saved files in DIR instead of $XDG_DATA_HOME/settee
+  --settings FILE  override single build settings with a JSON object
+  --help           show this text
+  --version        show the version
+)";
+
+void Require_Display() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            return;
+        }
+    }
+    throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+int Run(int argc, char** argv) {
+    const app::Command_Line options({argv + 1, argv + argc}, {"--data", "--settings"}, {"--help", "--version"});
+    if (options.Has("--help")) {
+        std::fputs(usage, stdout);
+        return EXIT_SUCCESS;
+    }
+    platform::Settings settings = app::Built_In_Settings();
+    if (const auto file = options.Get("--settings")) {
+        platform::desktop::Override_Settings(settings, *file);
+    }
+    if (options.Has("--version")) {
+        std::printf("Settee %s\n", settings.Get_Text("version").c_str());
+        return EXIT_SUCCESS;
+    }
+    const auto data = options.Get("--data");
+    platform::desktop::Data_Folder folder(data ? std::filesystem::path(*data)
+                                               : platform::desktop::Data_Folder::Default_Path());
+    Require_Display();
+
+    // The options are ours alone; Qt gets only the program's name.
+    int qt_argc = 1;
+    QGuiApplication application(qt_argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("settee"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("settee"));
+    shell::Choose_Graphics_Backend();
+
+    const app::Built_In_Package package;
+    platform::desktop::Desktop_Platform desktop(settings, package, folder);
+    engine::World world(desktop.Get(), std::random_device()());
+    shell::App_Window window(world, shell::App_Window::reference_size);
+    desktop.Get_Device().Attach(window.Get_View());
+
+    app::Launch(world);
+    window.Sync();
+    window.Get_View().show();
+    const shell::Frame_Loop loop(world, window);
+    QObject::connect(&loop, &shell::Frame_Loop::frameEnded, [&desktop] { desktop.End_Frame(); });
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::runtime_error& error) {
+        platform::desktop::Standard_Error_Log().Write(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,39 @@
+// One of the packaged drawings, as large as fits and centred. It can show nothing else: the path is
+// looked up in the package, never on disk or on the network.
+#pragma once
+
+#include <QQuickPaintedItem>
+
+namespace platform {
+class Package;
+}
+
+namespace shell {
+
+// Transparent when the package has no such drawing.
+[[nodiscard]] QImage Render_Drawing(const platform::Package& package, const QString& sprite, QSize size);
+
+class Drawing : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+
+public:
+    using QQuickPaintedItem::QQuickPaintedItem;
+
+    [[nodiscard]] QString sprite() const { return _sprite; }
+    void setSprite(const QString& sprite);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void spriteChanged();
+
+private:
+    void componentComplete() override;
+
+    const platform::Package* _package = nullptr;
+    QString _sprite;
+};
+
+} // namespace shell

@@ -1,0 +1,46 @@
+#include "shell/qml/shell.h"
+
+#include "engine/world.h"
+#include "shell/bridge/view_proxy.h"
+
+#include <QQmlEngine>
+
+namespace shell {
+
+Shell& Shell::Of(QQmlEngine& engine) {
+    return *engine.singletonInstance<Shell*>(qmlTypeId("Settee", 1, 0, "Shell"));
+}
+
+bool Shell::Set_Root(QObject* root) {
+    if (_root == root) {
+        return false;
+    }
+    _root = root;
+    emit rootChanged();
+    return true;
+}
+
+void Shell::Redraw_Texts() {
+    ++_text_revision;
+    emit textRevisionChanged();
+}
+
+void Shell::send(QQuickItem* item, const QString& command) const {
+    for (; item; item = item->parentItem()) {
+        if (auto* view = qobject_cast<View_Proxy*>(item->property("view").value<QObject*>())) {
+            view->send(command);
+            return;
+        }
+    }
+}
+
+QString Shell::lookUp(const QString& key, int /*revision*/) const {
+    const auto& lookup = _world->Get_Translator().lookup;
+    return lookup ? QString::fromStdString(lookup(key.toStdString())) : key;
+}
+
+QUrl Shell::viewUrl(const QString& name) const {
+    return QStringLiteral("qrc:/Settee/%1.qml").arg(name);
+}
+
+} // namespace shell

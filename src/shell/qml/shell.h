@@ -1,0 +1,51 @@
+// What every screen can ask of the shell: the scene's root view, the relay for commands, texts by
+// key and the QML file behind a canvas or template.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+
+namespace engine {
+class World;
+}
+
+namespace shell {
+
+class Shell : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QVariant root READ root NOTIFY rootChanged)
+    Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
+
+public:
+    [[nodiscard]] static Shell& Of(QQmlEngine& engine);
+
+    void Set_World(engine::World& world) { _world = &world; }
+    [[nodiscard]] engine::World& Get_World() const { return *_world; }
+    // Answers whether the root is another one now.
+    bool Set_Root(QObject* root);
+    void Redraw_Texts();
+
+    [[nodiscard]] QVariant root() const { return QVariant::fromValue(_root.data()); }
+    [[nodiscard]] int textRevision() const { return _text_revision; }
+
+    // The one command relay: hands the command to the nearest `view` at or above the item.
+    Q_INVOKABLE void send(QQuickItem* item, const QString& command) const;
+    // The revision only makes a binding depend on the language; see Loc.qml.
+    Q_INVOKABLE QString lookUp(const QString& key, int revision) const;
+    Q_INVOKABLE QUrl viewUrl(const QString& name) const;
+
+signals:
+    void rootChanged();
+    void textRevisionChanged();
+
+private:
+    engine::World* _world = nullptr;
+    QPointer<QObject> _root;
+    int _text_revision = 0;
+};
+
+} // namespace shell

@@ -1,0 +1,31 @@
+// The fixture of every journey: the real screens on a fake phone. A QML warning, or a text that is
+// cut off on any screen that the journey stops at, fails the test.
+#pragma once
+
+#include "drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+class Journey : public testing::Test {
+protected:
+    // Starts the app, or kills it and starts it again, and waits until its first screen takes taps.
+    void Start();
+    // The hardest case for a layout: the smallest screen, in German. Call it before Start.
+    void Use_Small_German_Phone();
+
+    // A real tap, then time for the input block to pass.
+    void Tap(const std::string& command, const std::string& text = {}, int index = 0);
+    void Wait(double seconds);
+    // Checks the top screen for problems. With SETTEE_SHOTS naming a folder, also leaves its picture there.
+    void Look();
+
+    void TearDown() override;
+
+    fake::Phone phone;
+    std::optional<drive::Driver> driver;
+
+private:
+    int _looks = 0;
+};

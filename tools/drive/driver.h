@@ -1,0 +1,69 @@
+// Runs the real app with its real screens, offscreen, on a fake phone in virtual time, and works
+// it with real pointer and key events. Whatever cannot be done throws std::runtime_error.
+#pragma once
+
+#include "support/fake_phone.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace drive {
+
+struct Target {
+    std::string command;
+    std::string text;
+    engine::Rect rect;
+};
+
+// Makes the process's QGuiApplication, offscreen. A driver needs one to exist.
+[[nodiscard]] std::shared_ptr<void> Start_Offscreen_Application();
+
+class Driver {
+public:
+    // Launches the app on the phone, in a window the size of its screen.
+    explicit Driver(fake::Phone& phone);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    void Wait(double seconds);
+    // The index counts among the targets with that command whose text contains the given one.
+    void Tap(const std::string& command, const std::string& text = {}, int index = 0);
+    void Type(const std::string& text, int index = 0);
+    void Scale(double value, int index = 0);
+    void Choose(int row, int index = 0);
+    void Scroll(double to);
+    // Presses at a point of the window, moves by the distance over that time, and releases.
+    void Drag(float x, float y, float dx, float dy, double seconds = 0.25);
+    void Touch(int count);
+    void Focus(bool has_focus);
+    void Shot(const std::string& path);
+
+    [[nodiscard]] std::vector<std::string> Texts();
+    [[nodiscard]] std::vector<Target> Targets();
+    // QML warnings so far, and the texts cut off on the top screen.
+    [[nodiscard]] std::vector<std::string> Problems();
+
+    // Delivers what is pending and draws a frame, without letting time pass.
+    void Settle();
+    [[nodiscard]] fake::Phone& Get_Phone() const { return _phone; }
+    [[nodiscard]] QQuickWindow& Get_Window() const;
+
+private:
+    struct Stage;
+
+    void Frame();
+    // The top canvas with all its lazy lists filled; null when no screen is open.
+    [[nodiscard]] QQuickItem* Top_Screen();
+    [[nodiscard]] std::vector<QQuickItem*> Top_Screen_And_Toasts();
+    void Press(QQuickItem& item, const std::string& what, double across = 0.5);
+
+    fake::Phone& _phone;
+    std::unique_ptr<Stage> _stage;
+};
+
+} // namespace drive

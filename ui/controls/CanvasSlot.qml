@@ -1,0 +1,23 @@
+import QtQuick
+import Settee
+
+// One canvas. Its screen is built when first needed, from the QML file of the canvas's name.
+Loader {
+    id: slot
+
+    required property var view
+    readonly property var controller: view.controller
+    readonly property Page page: item as Page
+    readonly property int coveringLayer: view.shown && page && page.opaque ? view.layer : 0
+
+    function build() {
+        if (controller && !item)
+            setSource(Shell.viewUrl(view.name), { view: controller, canvas: view });
+    }
+
+    objectName: view.name
+    z: view.layer
+    enabled: view.takesInput
+    focus: view.shown && view.takesInput && page !== null && page.modal
+    onControllerChanged: build()
+}

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Settee
+
+// A choice among the options of a Dropdown element.
+T.ComboBox {
+    id: box
+
+    required property var element
+    property real listWidth: width
+    property real listHeight: 7 * 48
+
+    Layout.fillWidth: true
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(52, implicitContentHeight + 16)
+    leftPadding: 16
+    rightPadding: 44
+    visible: element.active
+    model: element.options
+    displayText: element.options[element.value] ?? ""
+    Accessible.name: displayText
+    onActivated: row => element.report("value", row)
+
+    // A new list of options resets the row, so a plain binding would not hold.
+    Binding on currentIndex { value: box.count > 0 ? box.element.value : -1; delayed: true }
+    onModelChanged: currentIndex = element.value
+
+    background: FieldFrame { focused: box.visualFocus || box.down }
+    indicator: Icon {
+        x: box.width - width - 12
+        y: (box.height - height) / 2
+        symbol: "expand_more"
+        color: Theme.mutedInk
+    }
+    contentItem: Label {
+        text: box.displayText
+        lineHeight: 1
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+
+    delegate: T.ItemDelegate {
+        id: row
+
+        required property string modelData
+        required property int index
+
+        width: list.width
+        implicitHeight: Math.max(48, implicitContentHeight + 16)
+        horizontalPadding: 12
+        text: modelData
+        hoverEnabled: true
+        highlighted: box.highlightedIndex === index
+        background: Rectangle {
+            radius: Theme.fieldRadius - 4
+            color: row.highlighted ? Theme.blush : "transparent"
+        }
+        contentItem: Label {
+            text: row.text
+            font.weight: row.index === box.element.value ? Font.DemiBold : Font.Normal
+            lineHeight: 1
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    popup: T.Popup {
+        y: box.height + 4
+        width: Math.min(box.listWidth, box.Window.width - 2 * margins)
+        height: Math.min(list.contentHeight + 2 * padding, box.listHeight)
+        margins: 8
+        padding: 4
+        background: FieldFrame {}
+        contentItem: ListView {
+            id: list
+
+            model: box.popup.visible ? box.delegateModel : null
+            currentIndex: box.highlightedIndex
+            highlightMoveDuration: 0
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Settee
+
+// One item of a holder, drawn by its template's QML file, which is built when the item first shows.
+// Use it as the delegate of a view whose model is `holder.items`.
+Loader {
+    id: slot
+
+    required property var view
+    readonly property bool wanted: view.active
+
+    function build() {
+        if (wanted && !item)
+            setSource(Shell.viewUrl(view.viewName), { view: view });
+    }
+
+    visible: wanted
+    onWantedChanged: if (status === Loader.Null && completed) build()
+    Component.onCompleted: {
+        completed = true;
+        view.attach(slot);
+        build();
+    }
+
+    // A Loader does not load before it is complete.
+    property bool completed: false
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+// A screen's one clear action. Its caption is `key`, or the Text element `label`.
+Tap {
+    id: button
+
+    property var label: null
+    property color color: Theme.tint(element, Theme.berry)
+    property color textColor: Theme.tint(label, Theme.card)
+    property color borderColor: "transparent"
+    // Looks unavailable, for a button under a Cover.
+    property bool resting: false
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(Theme.buttonHeight, implicitContentHeight + 16)
+    horizontalPadding: Theme.margin
+    radius: Theme.buttonHeight / 2
+    focusPolicy: resting ? Qt.NoFocus : Qt.TabFocus
+    onRestingChanged: if (resting) focus = false
+    text: label ? label.text : Loc.text(key)
+
+    background: Rectangle {
+        radius: button.radius
+        color: button.resting ? Theme.sand : button.dimmed(button.color)
+        border.color: button.borderColor
+        border.width: button.borderColor.a > 0 ? 2 : 0
+    }
+    contentItem: Label {
+        text: button.text
+        tone: button.resting ? Theme.mutedInk : button.textColor
+        size: Theme.action
+        font.weight: Font.DemiBold
+        lineHeight: 1
+        centered: true
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Settee
+
+// A Scale element, set by a tap, a drag or the arrow keys. Give it an Accessible.name.
+T.Slider {
+    id: scale
+
+    required property var element
+    property color tone: Theme.berry
+    readonly property int positions: element.positions
+    // The centre of the first and the last position, measured from the edges.
+    readonly property real inset: knob.width / 2
+
+    Layout.fillWidth: true
+    implicitWidth: 200
+    implicitHeight: 48
+    visible: element.active
+    value: element.value
+    stepSize: positions > 1 ? 1 / (positions - 1) : 0
+    snapMode: T.Slider.SnapAlways
+    onMoved: element.report("value", value)
+
+    background: Item {
+        Bar {
+            x: scale.inset - height / 2
+            width: parent.width - 2 * x
+            anchors.verticalCenter: parent.verticalCenter
+            implicitHeight: 12
+            fill: (knob.x + height) / width
+            tone: scale.tone
+            Accessible.ignored: true
+        }
+
+        Repeater {
+            model: scale.positions > 1 && scale.positions <= 21 ? scale.positions : 0
+
+            Rectangle {
+                required property int index
+                readonly property real share: index / Math.max(1, scale.positions - 1)
+
+                x: scale.inset + share * (scale.width - knob.width) - width / 2
+                y: (scale.height - height) / 2
+                width: 6
+                height: 6
+                radius: 3
+                color: share <= scale.position ? Theme.card : Theme.mutedInk
+            }
+        }
+    }
+
+    handle: Rectangle {
+        id: knob
+
+        x: scale.position * (scale.width - width)
+        y: (scale.height - height) / 2
+        width: 36
+        height: 36
+        radius: 18
+        color: Theme.card
+        border.color: scale.visualFocus ? Theme.iris : scale.tone
+        border.width: scale.pressed || scale.visualFocus ? 9 : 5
+    }
+}

@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Settee
+
+// Anything that can be tapped. It hands its command to the nearest `view` above it, or to `target`.
+// While pressed it draws in a little; `text` or `key` is its accessible name.
+T.AbstractButton {
+    id: tap
+
+    property string command
+    property var target: null
+    property var element: null
+    property string key
+    property real radius: Theme.tileRadius
+    // The inset on each side while pressed, and the factor on its colours.
+    readonly property real flt_Size_Adjustment: 5
+    readonly property real flt_Color_DimPercent: 0.7
+
+    function dimmed(color) {
+        const factor = down ? flt_Color_DimPercent : 1;
+        return Qt.rgba(color.r * factor, color.g * factor, color.b * factor, color.a);
+    }
+
+    implicitWidth: Math.max(Theme.touchTarget, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+    text: Loc.text(key)
+    visible: !element || element.active
+    focusPolicy: Qt.TabFocus
+    hoverEnabled: false
+    scale: down ? 1 - 2 * flt_Size_Adjustment / Math.max(width, height, 100) : 1
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    onClicked: target ? target.send(command) : Shell.send(tap, command)
+
+    Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
+
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: tap.visualFocus
+        sourceComponent: FocusRing { radius: tap.radius }
+    }
+}

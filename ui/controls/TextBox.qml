@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Settee
+
+// A field of several lines for an Input element. It scrolls when the text outgrows it.
+FieldFrame {
+    id: box
+
+    required property var element
+    property string placeholder: element.placeholder
+    readonly property alias scroller: scroller
+    readonly property string ruleText: element.text
+
+    Layout.fillWidth: true
+    implicitHeight: 140
+    focused: area.activeFocus
+    onRuleTextChanged: if (area.text !== ruleText) area.text = ruleText
+
+    Scroller {
+        id: scroller
+
+        anchors { fill: parent; margins: 2 }
+
+        T.TextArea.flickable: T.TextArea {
+            id: area
+
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            padding: 14
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            color: Theme.ink
+            selectionColor: Theme.lilac
+            selectedTextColor: Theme.ink
+            selectByMouse: true
+            font.family: Theme.sans
+            font.pixelSize: Theme.body
+            Accessible.name: box.placeholder
+            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+            onActiveFocusChanged: box.element.report("editing", activeFocus)
+            onTextChanged: {
+                const excess = box.element.limit > 0 ? length - box.element.limit : 0;
+                if (excess > 0)
+                    remove(Math.max(0, cursorPosition - excess), Math.max(excess, cursorPosition));
+                else
+                    box.element.report("text", text);
+            }
+        }
+    }
+
+    Label {
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        visible: !area.text && !area.preeditText
+        text: box.placeholder
+        tone: Theme.mutedInk
+        Accessible.ignored: true
+    }
+}

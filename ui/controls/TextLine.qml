@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Settee
+
+// A one-line field for an Input element.
+T.TextField {
+    id: field
+
+    required property var element
+
+    Layout.fillWidth: true
+    implicitHeight: Theme.buttonHeight
+    leftPadding: 16
+    rightPadding: 16
+    verticalAlignment: TextInput.AlignVCenter
+    text: element.text
+    placeholderText: element.placeholder
+    maximumLength: element.limit > 0 ? element.limit : 32767
+    color: Theme.ink
+    selectionColor: Theme.lilac
+    selectedTextColor: Theme.ink
+    selectByMouse: true
+    font.family: Theme.sans
+    font.pixelSize: Theme.action
+    Accessible.name: placeholderText
+    onTextEdited: element.report("text", text)
+    onActiveFocusChanged: element.report("editing", activeFocus)
+    onAccepted: focus = false
+
+    background: FieldFrame { focused: field.activeFocus }
+
+    Label {
+        anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
+        visible: !field.text && !field.preeditText
+        text: field.placeholderText
+        tone: Theme.mutedInk
+        size: Theme.action
+        lineHeight: 1
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}
