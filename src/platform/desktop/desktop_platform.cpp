@@ -4,16 +4,13 @@ namespace platform::desktop {
 
 Desktop_Platform::Desktop_Platform(const Settings& settings, const Package& package, Data_Folder& folder)
     : _device(Load_Device_Id(folder, _log), _log), _outside(_log),
-      _remote(settings.Get_Text("remote_url"), _http, Qt_Http::Has_Route_To, _log), _analytics_files(folder),
-      _analytics(settings.Get_Text("analytics_url"), _analytics_files, _http, _log), _platform{settings, package,
-                                                                                               folder,   _log,
-                                                                                               _clock,   _device,
-                                                                                               _outside, _notifications,
-                                                                                               _remote,  _analytics} {}
+      _remote(settings.Get_Text("remote_url"), _http, Qt_Http::Has_Route_To, _log),
+      _analytics(settings.Get_Text("analytics_url"), folder, _http, _log),
+      _platform{settings, package,  folder,         _log,    _clock,
+                _device,  _outside, _notifications, _remote, _analytics.Get_Client()} {}
 
 void Desktop_Platform::End_Frame() {
     _device.End_Frame();
-    _analytics.Tick();
 }
 
 } // namespace platform::desktop

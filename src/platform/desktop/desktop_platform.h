@@ -1,11 +1,10 @@
 // Builds the desktop's services, in one place. It needs a QGuiApplication.
 #pragma once
 
-#include "platform/analytics_client/analytics_client.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_outside.h"
-#include "platform/desktop/posix/background_files.h"
 #include "platform/desktop/posix/data_folder.h"
 #include "platform/desktop/posix/system.h"
 #include "platform/desktop/qt_http.h"
@@ -31,8 +30,7 @@ private:
     Desktop_Notifications _notifications;
     Qt_Http _http;
     Remote_Client _remote;
-    Background_Files _analytics_files;
-    Analytics_Client _analytics;
+    Desktop_Analytics _analytics;
     Platform _platform;
 };
 
