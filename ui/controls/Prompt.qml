@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Settee
 
 // A card that rises from the bottom edge over the dimmed screen below, as high as its content.

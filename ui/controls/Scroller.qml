@@ -39,14 +39,19 @@ Flickable {
             element.report("scroll", [offset, range, horizontal ? horizontalVelocity : verticalVelocity]);
     }
 
+    // Waits until the layout has settled, because the rules may answer by measuring it.
+    function reportLater() {
+        if (element)
+            Qt.callLater(report); // qmllint disable type
+    }
+
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
     pixelAligned: true
     clip: true
 
-    // Reports wait until the layout has settled, because the rules may answer by measuring it.
-    onOffsetChanged: if (element) Qt.callLater(report)
-    onRangeChanged: if (element) Qt.callLater(report)
+    onOffsetChanged: reportLater()
+    onRangeChanged: reportLater()
     onMovementEnded: report()
     onDraggingChanged: {
         report();

@@ -1,0 +1,40 @@
+#include "engine/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+TEST(Text, Formatting_is_one_pass_and_reports_a_bad_format) {
+    EXPECT_EQ(Try_Format("{1} & {0}, {{0}}", {"{1}", "%1"}), "%1 & {1}, {0}");
+    for (const char* bad : {"{2}", "{", "{0", "}", "{}", "{-1}", "{name}", "{99999999999999999999999}"}) {
+        EXPECT_EQ(Try_Format(bad, {"a", "b"}), std::nullopt) << bad;
+        EXPECT_EQ(Format(bad, {"a", "b"}), bad);
+    }
+    EXPECT_EQ(Fill("{p_babe}, {p_me}, {x}", {{"{p_babe}", "{p_me}"}, {"{p_me}", "Ann"}}), "{p_me}, Ann, {x}");
+}
+
+TEST(Text, Trimming_and_case_know_unicode_and_bear_bad_bytes) {
+    EXPECT_EQ(Trim("\u00A0\t Żółw i ja\u2003\n"), "Żółw i ja");
+    EXPECT_EQ(Trim(" \u00A0"), "");
+    EXPECT_EQ(Lower("ŻÓŁW\xFF É"), "żółw\xFF é");
+    EXPECT_EQ(Upper_First("émoi éternel"), "Émoi éternel");
+    EXPECT_TRUE(Same_Name(" ÉTÉ ", "été"));
+    EXPECT_FALSE(Same_Lowered("été ", "été"));
+    EXPECT_FALSE(Same_Lowered("\xFE", "\xFF"));
+}
+
+TEST(Text, Lengths_are_utf16_units_and_a_cut_splits_no_character) {
+    EXPECT_EQ(Utf16_Length("ł😀a"), 4);
+    EXPECT_EQ(Utf16_Prefix("ł😀a", 2), "ł");
+    EXPECT_EQ(Utf16_Prefix("ł😀a", 3), "ł😀");
+}
+
+TEST(Text, Floats_print_in_their_shortest_plain_form) {
+    for (const auto& [value, text] : {std::pair{73.0f, "73"}, {0.1f, "0.1"}, {-0.0f, "0"}, {1e6f, "1000000"}}) {
+        EXPECT_EQ(Number(value), text);
+    }
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+"""The two programs as a shell or a script meets them. The argument is the folder that holds them."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1))
+
+
+class Programs(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "data"
+
+    def drive(self, *requests, options=()):
+        lines = "".join((r if isinstance(r, str) else json.dumps(r)) + "\n" for r in requests)
+        done = subprocess.run([BIN / "settee-drive", "--data", self.data, *options],
+                              input=lines, capture_output=True, text=True, check=True)
+        return [json.loads(line) for line in done.stdout.splitlines()]
+
+    def saved_files(self):
+        return {path.name: path.read_bytes() for path in self.data.iterdir()}
+
+    def assert_refused(self, arguments, reason, lines=1):
+        done = subprocess.run([BIN / "settee", *arguments], capture_output=True, text=True, timeout=60,
+                              env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "XDG_RUNTIME_DIR": str(self.folder)})
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(len(done.stderr.splitlines()), lines, done.stderr)
+        self.assertIn(reason, done.stderr)
+
+    def test_bad_input_gets_one_line_and_touches_no_saved_file(self):
+        self.drive({"do": "wait", "seconds": 2})
+        before = self.saved_files()
+        settings = self.folder / "settings.json"
+        self.assert_refused(["--data", self.data, "--colour"], "--colour")
+        self.assert_refused(["--data"], "needs a value")
+        self.assert_refused(["--data", self.data, "--settings", settings], "does not exist")
+        for content, reason in [("{", "JSON"), ('{"colour": "red"}', "colour"), ('{"version": true}', "version"),
+                                ('{"developer_devices": [1]}', "developer_devices"), ("[" * 100_000, "JSON")]:
+            with self.subTest(content[:30]):
+                settings.write_text(content)
+                self.assert_refused(["--data", self.data, "--settings", settings], reason)
+        self.assert_refused(["--data", settings / "below-a-file"], "data folder")
+        self.assertEqual(self.saved_files(), before)
+
+    def test_a_second_start_on_the_same_folder_is_refused(self):
+        with subprocess.Popen([BIN / "settee-drive", "--data", self.data],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as first:
+            print(json.dumps({"do": "state"}), file=first.stdin, flush=True)
+            first.stdout.readline()
+            self.assert_refused(["--data", self.data], "already running")
+        self.assertEqual(self.data.stat().st_mode & 0o777, 0o700)
+
+    def test_a_profile_that_cannot_be_read_stops_the_start(self):
+        (self.data / "File_Profile.txt").mkdir(parents=True)
+        # The failed read is logged, and then the reason for stopping is given.
+        self.assert_refused(["--data", self.data], "left as it is", lines=2)
+
+    def test_the_driver_answers_every_line_and_time_passes_only_in_wait(self):
+        picture = self.folder / "shot.png"
+        bad = ["no json", {"do": "dance"}, {"do": "wait"}, {"do": "wait", "seconds": -1}, {"do": "tap", "command": "X"},
+               {"do": "clock", "now": "2025-02-31 10:00:00"}, {"do": "type", "text": "Ann"}]
+        replies = self.drive(*bad, {"do": "state"}, {"do": "wait", "seconds": 2}, {"do": "clock", "frozen": True},
+                             {"do": "wait", "seconds": 5}, {"do": "state"}, {"do": "shot", "path": str(picture)},
+                             options=["--now", "2030-01-01 23:59:59"])
+        self.assertEqual([reply["ok"] for reply in replies], [False] * len(bad) + [True] * 6)
+        before, after = replies[len(bad)], replies[-2]
+        self.assertEqual((before["scene"], before["screens"]), ("Scene_Loading", ["Canvas_Splash_Screen"]))
+        self.assertEqual((after["scene"], after["now"], after["problems"]), ("Scene_Main", "2030-01-02 00:00:01", []))
+        self.assertTrue(picture.read_bytes().startswith(b"\x89PNG"))
+
+
+if __name__ == "__main__":
+    unittest.main()

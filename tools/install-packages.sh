@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for "build" (the default) or "test".
+set -euo pipefail
+
+packages=(
+    ca-certificates ccache cmake g++ mold ninja-build pkg-config python3
+    libgl-dev libgmock-dev libgtest-dev libbenchmark-dev libutf8proc-dev rapidjson-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-wayland
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+    qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-templates qml6-module-qtquick-window
+    fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-vollkorn
+)
+if [[ ${1:-build} == test ]]; then
+    packages+=(clang-format dbus git openssl xauth xdotool xvfb)
+fi
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian, so nothing is installed. The build needs the likes of: ${packages[*]}" >&2
+    exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+as_root=()
+if ((EUID == 0)); then
+    echo "Installing: ${missing[*]}" >&2
+else
+    echo "Installing through sudo, which may ask for your password: ${missing[*]}" >&2
+    as_root=(sudo)
+fi
+"${as_root[@]}" apt-get update -qq >&2
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
