@@ -38,13 +38,17 @@ protected:
 
     // Starts anew on the same files, with `main` and `ab` as they now stand. An empty one fails its fetch.
     void Start(double seconds = 2) {
-        Publish("environment_production", main);
-        Publish("environment_ab", ab);
-        phone.remote.fetched.clear();
+        Publish();
         phone.New_World().Define_Scene("Services", app::Add_Persistent_Components);
         phone.world->Launch("Services");
         Loader().Enable_Initiate();
         phone.Wait(seconds);
+    }
+
+    void Publish() {
+        Publish("environment_production", main);
+        Publish("environment_ab", ab);
+        phone.remote.fetched.clear();
     }
 
     // The next start is that of a newer app, which the live tier lists.

@@ -205,6 +205,21 @@ TEST_F(RemoteConfiguration, ASlowAnswerStopsTheClockAndALateOneIsStillApplied) {
     EXPECT_EQ(Marker(), 2);
 }
 
+TEST_F(RemoteConfiguration, AForcedUpdateHoldsTheAppBackOnlyWhenItComesInTime) {
+    main["LIVE_App_Versions_ANDROID"] = Versions("0.2");
+    main["global_Is_Force_Update_Allowed"] = "true";
+    Publish();
+    for (const auto& [delay, scene] : {std::pair(3, "Scene_Loading"), {11, "Scene_Main"}}) {
+        phone.remote.delay = delay;
+        phone.Launch();
+        phone.Wait(14);
+        EXPECT_TRUE(Remote().Get_Is_App_Update_Needed());
+        EXPECT_EQ(phone.world->Get_Scene_Name(), scene);
+    }
+    EXPECT_THAT(phone.Screens(), testing::Not(Contains("Canvas_App_Update")));
+    EXPECT_THAT(phone.analytics.Named("Loading_Timeout"), testing::SizeIs(1));
+}
+
 TEST_F(RemoteConfiguration, ServicesThatComeUpAfterTheLimitFetchNothing) {
     phone.remote.initializes = false;
     Start(11);
