@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+// The foot of a play screen: back to the card before, and on to the next. It keeps its height
+// while either is hidden, so that nothing above it jumps.
+Item {
+    id: buttons
+
+    // The elements that show and hide the two buttons, and the Text element of the caption.
+    required property var previous
+    required property var next
+    required property var label
+    // An element that makes Next unavailable while it is active.
+    property var blocker: null
+    // The controller's Play_Colors; without them the buttons are drawn in ink.
+    property var colors: null
+    readonly property color tone: colors ? colors.ink : Theme.ink
+
+    Layout.fillWidth: true
+    implicitHeight: Theme.buttonHeight
+
+    IconButton {
+        id: back
+
+        visible: buttons.previous.active
+        size: Theme.buttonHeight
+        outlined: true
+        command: "Card_Previous"
+        symbol: "arrow_back"
+        key: "Common_Back"
+        textColor: buttons.tone
+    }
+
+    PrimaryButton {
+        id: forward
+
+        x: buttons.previous.active ? back.width + 12 : 0
+        width: buttons.width - x
+        visible: buttons.next.active
+        command: "Card_Next"
+        label: buttons.label
+        color: buttons.tone
+        textColor: buttons.colors ? buttons.colors.onInk : Theme.card
+        resting: buttons.blocker !== null && buttons.blocker.active
+    }
+
+    Loader {
+        anchors.fill: forward
+        active: buttons.blocker !== null
+        sourceComponent: Cover { element: buttons.blocker }
+    }
+}
