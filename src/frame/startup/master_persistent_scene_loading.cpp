@@ -1,6 +1,7 @@
 #include "frame/startup/master_persistent_scene_loading.h"
 
 #include "analytics/master_mixpanel.h"
+#include "engage/notifications/master_notifications.h"
 #include "engine/world.h"
 #include "frame/texts/master_loc.h"
 #include "platform/platform.h"
@@ -76,6 +77,7 @@ void Master_Persistent_Scene_Loading::Enable_Processes_Post_RemoteConfiguration(
     }
     _bln_WaitTime_Active = false;
     Master_Loc_->Enable_Initiate();
+    Master_Notifications_->Enable_Initiate();
     _bln_Is_Finished_Loading = true;
 }
 

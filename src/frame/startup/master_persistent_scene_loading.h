@@ -12,6 +12,7 @@ class Master_AB;
 class Master_Database_Loader;
 class Master_Loc;
 class Master_Mixpanel;
+class Master_Notifications;
 class Master_Online_Services;
 class Master_Production_Build_Settings;
 
@@ -43,6 +44,7 @@ private:
     engine::Ref<Master_Production_Build_Settings> Master_Production_Build_Settings_{this};
     engine::Ref<Master_Loc> Master_Loc_{this};
     engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
+    engine::Ref<Master_Notifications> Master_Notifications_{this};
     engine::Ref<Master_Database_Loader> Master_Database_Loader_{this};
     engine::Ref<Database_Profile> Database_Profile_{this};
     engine::Ref<Database_RemoteConfiguration> Database_RemoteConfiguration_{this};
