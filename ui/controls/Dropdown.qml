@@ -9,8 +9,14 @@ T.ComboBox {
     id: box
 
     required property var element
-    property real listWidth: width
-    property real listHeight: 7 * 48
+    // A Specific_Dropdown, which sizes the list.
+    property var aid: null
+    property real listWidth: Math.max(width, aid ? aid.listWidth : 0)
+    property real listHeight: aid && aid.listHeight > 0 ? aid.listHeight : 7 * 48
+
+    function reportWidth(longest) {
+        aid.report("width", longest + leftPadding + rightPadding);
+    }
 
     Layout.fillWidth: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -26,6 +32,13 @@ T.ComboBox {
     // A new list of options resets the row, so a plain binding would not hold.
     Binding on currentIndex { value: box.count > 0 ? box.element.value : -1; delayed: true }
     onModelChanged: currentIndex = element.value
+
+    TextMetrics {
+        text: box.aid ? box.aid.longest : ""
+        font.family: Theme.sans
+        font.pixelSize: Theme.body
+        onAdvanceWidthChanged: if (text) Qt.callLater(box.reportWidth, advanceWidth)
+    }
 
     background: FieldFrame { focused: box.visualFocus || box.down }
     indicator: Icon {

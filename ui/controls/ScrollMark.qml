@@ -4,12 +4,14 @@ import Settee
 // The thin mark that shows, while a view scrolls, where in its content it is.
 Rectangle {
     required property Flickable scroller
+    // Room at both ends, for a view with round corners.
+    property real inset: 0
 
     parent: scroller
     x: scroller.width - 6
-    y: scroller.visibleArea.yPosition * scroller.height
+    y: inset + scroller.visibleArea.yPosition * (scroller.height - 2 * inset)
     width: 3
-    height: scroller.visibleArea.heightRatio * scroller.height
+    height: scroller.visibleArea.heightRatio * (scroller.height - 2 * inset)
     radius: 2
     color: Theme.mutedInk
     opacity: scroller.movingVertically ? 0.5 : 0

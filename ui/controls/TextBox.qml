@@ -8,6 +8,8 @@ FieldFrame {
     id: box
 
     required property var element
+    // A Specific_Scrollbar_Visible_Misc, for a scrollbar.
+    property var fader: null
     property string placeholder: element.placeholder
     readonly property alias scroller: scroller
     readonly property string ruleText: element.text
@@ -46,6 +48,15 @@ FieldFrame {
                     box.element.report("text", text);
             }
         }
+    }
+
+    ScrollMark {
+        readonly property real handle: scroller.range > 0 ? scroller.visibleArea.heightRatio : 1
+
+        scroller: box.scroller
+        inset: 10
+        opacity: box.fader ? box.fader.opacity / 2 : 0
+        onHandleChanged: box.fader?.report("handle", handle)
     }
 
     Label {

@@ -1,6 +1,7 @@
 #include "frame/screens/master_canvas.h"
 
 #include "frame/screens/canvas_generic_misc.h"
+#include "frame/toast/master_toast.h"
 
 #include <algorithm>
 
@@ -21,6 +22,9 @@ Canvas_Generic_Misc& Master_Canvas::Add_Canvas(std::string name, engine::Compone
 
 void Master_Canvas::Enable_Initiate() {
     Initiate_List();
+    if (Master_Toast_) {
+        Master_Toast_->Enable_Initiate();
+    }
 }
 
 void Master_Canvas::Initiate_List() {

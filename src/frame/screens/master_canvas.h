@@ -7,6 +7,7 @@
 namespace settee {
 
 class Canvas_Generic_Misc;
+class Master_Toast;
 
 class Master_Canvas final : public engine::Component {
 public:
@@ -46,6 +47,7 @@ private:
 
     static constexpr float _flt_Button_Blocked_Duration_Max = 0.4f;
 
+    engine::Ref<Master_Toast> Master_Toast_{this};
     engine::Holder _canvases{this, "canvases"};
     Canvas_List lstcgm_CanvasMisc;
     Canvas_List lstcgm_CanvasOpen;

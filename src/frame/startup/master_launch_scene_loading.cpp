@@ -3,6 +3,7 @@
 #include "analytics/master_mixpanel.h"
 #include "engine/world.h"
 #include "frame/screens/master_canvas.h"
+#include "frame/startup/master_app_update.h"
 #include "frame/startup/master_persistent_scene_loading.h"
 #include "frame/startup/master_splash_screen.h"
 #include "remote/database_remoteconfiguration.h"
@@ -18,6 +19,7 @@ void Master_Launch_Scene_Loading::Start() {
 
 void Master_Launch_Scene_Loading::Try_Load_Next_Screen() {
     Start_Step(Load_Main_Scene());
+    Start_Step(Open_App_Update_Screen());
 }
 
 engine::Step Master_Launch_Scene_Loading::Load_Main_Scene() {
@@ -36,6 +38,18 @@ bool Master_Launch_Scene_Loading::Get_Is_Ready_Load_Main_Scene() {
         loader.Enable_Processes_Post_RemoteConfiguration();
     }
     return loader.Get_Is_Finished_Loading();
+}
+
+engine::Step Master_Launch_Scene_Loading::Open_App_Update_Screen() {
+    co_await engine::Until([this] { return Get_Is_Ready_App_Update_Screen(); });
+    co_await engine::Delay(_flt_App_Update_Screen_Delay);
+    Master_App_Update_->Open_Canvas();
+}
+
+bool Master_Launch_Scene_Loading::Get_Is_Ready_App_Update_Screen() const {
+    return Master_Splash_Screen_->Get_IsDone_Loading() && Database_RemoteConfiguration_->Get_Is_App_Update_Needed() &&
+           Database_RemoteConfiguration_->Get_IsDone_Synchronization() &&
+           Master_Persistent_Scene_Loading_->Get_Is_Finished_Loading();
 }
 
 } // namespace settee

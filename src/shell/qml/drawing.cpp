@@ -33,6 +33,10 @@ QImage Render_Drawing(const platform::Package& package, const QString& sprite, Q
     return image;
 }
 
+Drawing::Drawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &Drawing::tintChanged, this, [this] { update(); });
+}
+
 void Drawing::setSprite(const QString& sprite) {
     if (_sprite != sprite) {
         _sprite = sprite;
@@ -43,6 +47,10 @@ void Drawing::setSprite(const QString& sprite) {
 
 void Drawing::paint(QPainter* painter) {
     Paint(*painter, *_package, _sprite, boundingRect());
+    if (_tint.isValid()) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter->fillRect(boundingRect(), _tint);
+    }
 }
 
 void Drawing::componentComplete() {

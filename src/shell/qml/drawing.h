@@ -17,9 +17,11 @@ class Drawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+    // When set, the drawing becomes a silhouette in this colour.
+    Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
 
 public:
-    using QQuickPaintedItem::QQuickPaintedItem;
+    explicit Drawing(QQuickItem* parent = nullptr);
 
     [[nodiscard]] QString sprite() const { return _sprite; }
     void setSprite(const QString& sprite);
@@ -28,12 +30,14 @@ public:
 
 signals:
     void spriteChanged();
+    void tintChanged();
 
 private:
     void componentComplete() override;
 
     const platform::Package* _package = nullptr;
     QString _sprite;
+    QColor _tint;
 };
 
 } // namespace shell

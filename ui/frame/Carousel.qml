@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+// A holder's items side by side, snapped by a Specific_ScrollRect_Snap_Misc. An item is built when it
+// first comes near, and all are as high as the highest. A vertical drag goes to the page around it.
+Item {
+    id: carousel
+
+    required property var element
+    required property var holder
+    property real itemWidth: 156
+    property real spacing: 12
+    property real sideMargin: Theme.margin
+    readonly property real step: itemWidth + spacing
+    // How far into the row the view has been.
+    property real reach: 0
+
+    function fitHeight() {
+        let highest = 0;
+        for (let i = 0; i < cells.count; ++i)
+            highest = Math.max(highest, cells.itemAt(i)?.implicitHeight ?? 0);
+        implicitHeight = highest;
+    }
+
+    Layout.fillWidth: true
+    onStepChanged: element.report("step", step)
+    Component.onCompleted: element.report("step", step)
+
+    Scroller {
+        id: scroller
+
+        anchors.fill: parent
+        element: carousel.element.scroll
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: cells.count * carousel.step - carousel.spacing + 2 * carousel.sideMargin
+        contentHeight: height
+        interactive: range > 0
+        clip: false
+        onOffsetChanged: carousel.reach = Math.max(carousel.reach, offset)
+
+        Repeater {
+            id: cells
+
+            model: carousel.holder.items
+            onCountChanged: carousel.fitHeight()
+
+            Loader {
+                id: cell
+
+                required property var view
+                required property int index
+
+                x: carousel.sideMargin + index * carousel.step
+                width: carousel.itemWidth
+                height: carousel.height
+                active: x < carousel.reach + Theme.widestColumn + Theme.margin
+                sourceComponent: ItemSlot { view: cell.view }
+                onImplicitHeightChanged: carousel.fitHeight()
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Settee
+
+// The thumb of a Specific_Icon_Feedback_Highlevel_Click. Give it a `key` for its accessible name.
+// A hidden one keeps its place, so that its partner does not jump.
+Tap {
+    id: icon
+
+    property bool positive: true
+    property int size: 64
+    property string symbol: positive ? "thumb_up" : "thumb_down"
+    property color color: positive ? Theme.sage : Theme.blush
+    property color tone: positive ? Theme.pine : Theme.berry
+    readonly property string playing: element.animation.state
+    readonly property real progress: element.animation.progress
+    readonly property bool chosen: playing === "Clicked"
+    readonly property real swell: Math.sin(progress * Math.PI)
+
+    implicitWidth: size
+    implicitHeight: size
+    radius: size / 2
+    target: element
+    command: element.command
+    enabled: playing !== "Hidden"
+    opacity: playing === "Hidden" ? 1 - progress : 1
+
+    background: Rectangle {
+        radius: icon.radius
+        color: icon.chosen ? icon.tone : icon.dimmed(icon.color)
+        scale: icon.chosen ? 1 + 0.2 * icon.swell : 1
+    }
+    contentItem: Icon {
+        symbol: icon.symbol
+        size: Math.max(20, Math.round(icon.size * 0.44))
+        color: icon.chosen ? Theme.card : icon.tone
+        scale: icon.chosen ? 1 + 0.3 * icon.swell : 1
+        rotation: icon.chosen ? -18 * icon.swell
+                              : icon.playing === "Remind" ? 14 * icon.swell * Math.sin(icon.progress * 4 * Math.PI) : 0
+    }
+}
