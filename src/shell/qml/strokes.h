@@ -28,8 +28,8 @@ private:
     qreal _thickness = 1;
 };
 
-// A share of a circle, clockwise from the top.
-class Arc : public Stroke {
+// A share of a circle, clockwise from the top. Without its namespace, qmllint would not find the base class.
+class Arc : public shell::Stroke {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal share MEMBER _share NOTIFY shareChanged)
@@ -46,7 +46,7 @@ private:
 };
 
 // A line through points given as x, y, x, y ...: shares of the item, from its bottom left.
-class Polyline : public Stroke {
+class Polyline : public shell::Stroke {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<qreal> points MEMBER _points NOTIFY pointsChanged)
