@@ -26,6 +26,7 @@
 
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 
 namespace {
@@ -73,21 +74,25 @@ struct Gallery final : engine::Component {
     engine::Input message{this, "message", 200};
     engine::Dropdown day{this, "day"};
     engine::Scale scale{this, "scale"};
-    Child<Specific_ScrollRect_Snap_Misc> carousel{this, "carousel", tiles, [](engine::Component& tile) {
-        return Specific_ScrollRect_Snap_Misc::Focus{"Row", static_cast<Specific_Bullet_Point&>(tile).Get_Description().substr(0, 6)};
-    }};
+    Child<Specific_ScrollRect_Snap_Misc> carousel{
+        this, "carousel", tiles, [](engine::Component& tile) {
+            return Specific_ScrollRect_Snap_Misc::Focus{
+                "Row", static_cast<Specific_Bullet_Point&>(tile).Get_Description().substr(0, 6)};
+        }};
     Child<Specific_Inputfield_Character_Counter_Misc> name_counter{this, "nameCounter", name};
     Child<Specific_Inputfield_Raise> lifter{this, "lifter", message};
     Child<Specific_Scrollbar_Visible_Misc> fader{this, "fader", message};
     Child<Specific_Dropdown> day_aid{this, "dayAid", day, [this] { commands.emplace_back("Day"); }};
     Child<Specific_Label> label{this, "label"};
     Child<Specific_Scale_Box> boxes{this, "boxes"};
-    Child<Specific_Icon_Feedback_Highlevel_Click> like{this, "like", "Like", [this](auto sent) { Try_Canvas_Click(sent); }};
+    Child<Specific_Icon_Feedback_Highlevel_Click> like{this, "like", "Like",
+                                                       [this](auto sent) { Try_Canvas_Click(sent); }};
     Child<Specific_Icon_Loading> loading{this, "loading"};
     Child<Specific_Gradient_Step_Description> step{this, "step"};
     Child<Specific_Description_Countdown> countdown{this, "countdown"};
     // A key that no language has is shown as it stands.
-    Child<Specific_TMP_TextEvent> legal{this, "legal", R"(<link="Terms">Terms</link> and <link=Privacy><b>privacy</link>)"};
+    Child<Specific_TMP_TextEvent> legal{this, "legal",
+                                        R"(<link="Terms">Terms</link> and <link=Privacy><b>privacy</link>)"};
     Child<Specific_Progression_Object> block{this, "block", "Graph"};
     Child<Specific_ScrollRect_Visible_Record_Misc> seen{this, "seen", scroll};
     Child<Specific_Graph_UI> graph{this, "graph", [] { return 1; }};
@@ -120,7 +125,8 @@ protected:
 
 private:
     QUrl intercept(const QUrl& url, DataType /*type*/) override {
-        return url.fileName() == u"Canvas_Gallery.qml" ? QUrl::fromLocalFile(SETTEE_JOURNEYS "/Canvas_Gallery.qml") : url;
+        return url.fileName() == u"Canvas_Gallery.qml" ? QUrl::fromLocalFile(SETTEE_JOURNEYS "/Canvas_Gallery.qml")
+                                                       : url;
     }
 };
 
@@ -220,6 +226,22 @@ TEST_F(Toolkit_Journey, The_action_stays_above_the_keyboard_until_a_tap_beside_t
     EXPECT_GT(save_bottom(), 800);
 }
 
+TEST_F(Toolkit_Journey, The_keyboard_reaches_every_control) {
+    Open();
+    const auto press = [this](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&driver->Get_Window(), &event);
+    };
+    for (int tabs = 0; tabs < 20 && gallery->commands.empty(); ++tabs) {
+        press(Qt::Key_Tab);
+        if (driver->Get_Window().activeFocusItem()->property("command") == "Save") {
+            Look();
+            press(Qt::Key_Return);
+        }
+    }
+    EXPECT_THAT(gallery->commands, ElementsAre("Save"));
+}
+
 TEST_F(Toolkit_Journey, Confetti_is_painted_and_leaves_no_trace) {
     Open();
     driver->Wait(5);
@@ -239,8 +261,11 @@ TEST_F(Toolkit_Journey, TMPPERF) {
     gallery->in_front->Generate_Shape(65);
     auto t = std::chrono::steady_clock::now();
     auto c = std::clock();
-    for (int i = 0; i < 60; ++i) driver->Wait(1.0/60);
-    std::printf("frame %f ms cpu %f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count() / 60, (std::clock()-c)/60000.0);
+    for (int i = 0; i < 60; ++i)
+        driver->Wait(1.0 / 60);
+    std::printf("frame %f ms cpu %f\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count() / 60,
+                (std::clock() - c) / 60000.0);
 }
 
 } // namespace

@@ -7,7 +7,9 @@ Loader {
     id: slot
 
     required property var view
-    readonly property bool wanted: view.active
+    // A long list can put off the items that are still far out of sight.
+    property bool near: true
+    readonly property bool wanted: view.active && near
 
     function build() {
         if (wanted && !item)

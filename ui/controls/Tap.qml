@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Settee
@@ -36,10 +35,11 @@ T.AbstractButton {
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
 
+    // Not a `sourceComponent`: one that names `tap` has to be bound, and Qt 6.4 cannot load a bound one.
     Loader {
         anchors.fill: parent
         z: 1
-        active: tap.visualFocus
-        sourceComponent: FocusRing { radius: tap.radius }
+        source: tap.visualFocus ? "FocusRing.qml" : ""
+        onLoaded: item.radius = tap.radius
     }
 }

@@ -46,17 +46,13 @@ Item {
             model: carousel.holder.items
             onCountChanged: carousel.fitHeight()
 
-            Loader {
-                id: cell
-
-                required property var view
+            ItemSlot {
                 required property int index
 
                 x: carousel.sideMargin + index * carousel.step
                 width: carousel.itemWidth
                 height: carousel.height
-                active: x < carousel.reach + Theme.widestColumn + Theme.margin
-                sourceComponent: ItemSlot { view: cell.view }
+                near: x < carousel.reach + Theme.widestColumn + Theme.margin
                 onImplicitHeightChanged: carousel.fitHeight()
             }
         }

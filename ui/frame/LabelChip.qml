@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Settee
 
@@ -16,16 +15,13 @@ Rectangle {
     radius: height / 2
     color: element.background.active ? element.background.color : "transparent"
 
-    Loader {
+    Picture {
         x: chip.start
         y: (chip.height - height) / 2
-        active: chip.element.icon.active
-        sourceComponent: Picture {
-            width: 14
-            height: 14
-            element: chip.element.icon
-            tint: element.color
-        }
+        width: visible ? 14 : 0
+        height: width
+        element: chip.element.icon
+        tint: element.color
     }
 
     Label {

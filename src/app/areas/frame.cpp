@@ -6,6 +6,7 @@
 #include "frame/screens/master_canvas.h"
 #include "frame/screens/master_color.h"
 #include "frame/startup/master_app_update.h"
+#include "frame/startup/master_application_quit.h"
 #include "frame/startup/master_canvas_migration.h"
 #include "frame/startup/master_ios_att.h"
 #include "frame/startup/master_mobile_settings.h"
@@ -40,6 +41,7 @@ void Add_Frame_Basics(engine::World& world, Master_Canvas& screens) {
 }
 
 void Add_Frame(engine::World& world, Master_Canvas& screens) {
+    world.Add<Master_Application_Quit>();
     world.Add<Master_Canvas_Flow>();
     world.Add<Master_Inputfield_Raise>();
     world.Add<Master_Ios_ATT>();

@@ -1,6 +1,7 @@
 #include "frame/startup/master_app_update.h"
 
 #include "analytics/master_mixpanel.h"
+#include "engage/outside/master_navigation_external.h"
 #include "frame/screens/master_canvas.h"
 
 namespace settee {
@@ -28,6 +29,7 @@ void Master_App_Update::Try_Canvas_Click(std::string_view command) {
 
 void Master_App_Update::Try_App_Update() {
     Master_Mixpanel_->Record_Event_App_Update_Now();
+    Master_Navigation_External_->Open_App_Store(str_Mixpanel_ScreenName);
 }
 
 } // namespace settee
