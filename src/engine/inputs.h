@@ -106,9 +106,10 @@ private:
     float _offset = 0;
     float _range = 0;
     float _velocity = 0;
-    // The count lets the view tell a repeated request from no request.
-    Property<int> _requests{this, "requests"};
     Property<float> _requested_offset{this, "requestedOffset"};
+    // The count lets the view tell a repeated request from no request. The view acts when it changes, and is
+    // updated in this order, so it has to come after the offset.
+    Property<int> _requests{this, "requests"};
 };
 
 } // namespace engine

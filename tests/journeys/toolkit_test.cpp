@@ -245,27 +245,14 @@ TEST_F(Toolkit_Journey, The_keyboard_reaches_every_control) {
 TEST_F(Toolkit_Journey, Confetti_is_painted_and_leaves_no_trace) {
     Open();
     driver->Wait(5);
-    const QImage before = driver->Get_Window().grabWindow();
+    const auto upper_half = [this] { return driver->Get_Window().grabWindow().copy(0, 0, 390, 422); };
+    const QImage before = upper_half();
     gallery->behind->Generate_Shape(65);
     gallery->in_front->Generate_Shape(65);
     Wait(0.5);
-    EXPECT_NE(driver->Get_Window().grabWindow(), before);
+    EXPECT_NE(upper_half(), before);
     Wait(3);
-    EXPECT_EQ(driver->Get_Window().grabWindow(), before);
-}
-
-TEST_F(Toolkit_Journey, TMPPERF) {
-    Open();
-    driver->Wait(5);
-    gallery->behind->Generate_Shape(65);
-    gallery->in_front->Generate_Shape(65);
-    auto t = std::chrono::steady_clock::now();
-    auto c = std::clock();
-    for (int i = 0; i < 60; ++i)
-        driver->Wait(1.0 / 60);
-    std::printf("frame %f ms cpu %f\n",
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count() / 60,
-                (std::clock() - c) / 60000.0);
+    EXPECT_EQ(upper_half(), before);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ import Settee
 
 // A Scale element, set by a tap, a drag or the arrow keys. Give it an Accessible.name.
 T.Slider {
-    id: scale
+    id: slider
 
     required property var element
     property color tone: Theme.berry
@@ -25,28 +25,28 @@ T.Slider {
 
     background: Item {
         Bar {
-            x: scale.inset - height / 2
+            x: slider.inset - height / 2
             width: parent.width - 2 * x
             anchors.verticalCenter: parent.verticalCenter
             implicitHeight: 12
             fill: (knob.x + height) / width
-            tone: scale.tone
+            tone: slider.tone
             Accessible.ignored: true
         }
 
         Repeater {
-            model: scale.positions > 1 && scale.positions <= 21 ? scale.positions : 0
+            model: slider.positions > 1 && slider.positions <= 21 ? slider.positions : 0
 
             Rectangle {
                 required property int index
-                readonly property real share: index / Math.max(1, scale.positions - 1)
+                readonly property real share: index / Math.max(1, slider.positions - 1)
 
-                x: scale.inset + share * (scale.width - knob.width) - width / 2
-                y: (scale.height - height) / 2
+                x: slider.inset + share * (slider.width - knob.width) - width / 2
+                y: (slider.height - height) / 2
                 width: 6
                 height: 6
                 radius: 3
-                color: share <= scale.position ? Theme.card : Theme.mutedInk
+                color: share <= slider.position ? Theme.card : Theme.mutedInk
             }
         }
     }
@@ -54,13 +54,13 @@ T.Slider {
     handle: Rectangle {
         id: knob
 
-        x: scale.position * (scale.width - width)
-        y: (scale.height - height) / 2
+        x: slider.position * (slider.width - width)
+        y: (slider.height - height) / 2
         width: 36
         height: 36
         radius: 18
         color: Theme.card
-        border.color: scale.visualFocus ? Theme.iris : scale.tone
-        border.width: scale.pressed || scale.visualFocus ? 9 : 5
+        border.color: slider.visualFocus ? Theme.iris : slider.tone
+        border.width: slider.pressed || slider.visualFocus ? 9 : 5
     }
 }

@@ -19,15 +19,19 @@ Tap {
     implicitWidth: size
     implicitHeight: size
     radius: size / 2
+    // The disc grows by its insets, as a scaled one has a rough edge in software rendering.
+    topInset: chosen ? -Math.round(0.1 * size * swell) : 0
+    bottomInset: topInset
+    leftInset: topInset
+    rightInset: topInset
     target: element
     command: element.command
     enabled: playing !== "Hidden"
     opacity: playing === "Hidden" ? 1 - progress : 1
 
     background: Rectangle {
-        radius: icon.radius
+        radius: width / 2
         color: icon.chosen ? icon.tone : icon.dimmed(icon.color)
-        scale: icon.chosen ? 1 + 0.2 * icon.swell : 1
     }
     contentItem: Icon {
         symbol: icon.symbol

@@ -14,7 +14,7 @@ Rectangle {
     Accessible.name: view.description.text
 
     NumberAnimation on opacity { from: 0.2; to: 1; duration: Theme.gentle }
-    NumberAnimation on scale { from: 0.94; to: 1; duration: Theme.gentle; easing.type: Easing.OutCubic }
+    NumberAnimation on y { from: 12; to: 0; duration: Theme.gentle; easing.type: Easing.OutCubic }
 
     // A tap on the card must not reach what it hides.
     MouseArea { anchors.fill: parent }
