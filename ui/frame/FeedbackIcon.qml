@@ -14,6 +14,7 @@ Tap {
     readonly property string playing: element.animation.state
     readonly property real progress: element.animation.progress
     readonly property bool chosen: playing === "Clicked"
+    readonly property bool reminding: playing === "Remind" || playing === "Reminder"
     readonly property real swell: Math.sin(progress * Math.PI)
 
     implicitWidth: size
@@ -39,6 +40,6 @@ Tap {
         color: icon.chosen ? Theme.card : icon.tone
         scale: icon.chosen ? 1 + 0.3 * icon.swell : 1
         rotation: icon.chosen ? -18 * icon.swell
-                              : icon.playing === "Remind" ? 14 * icon.swell * Math.sin(icon.progress * 4 * Math.PI) : 0
+                              : icon.reminding ? 14 * icon.swell * Math.sin(icon.progress * 4 * Math.PI) : 0
     }
 }

@@ -23,6 +23,7 @@ public:
 
     [[nodiscard]] bool Get_Is_Legit() const;
     [[nodiscard]] const Shared<Info_Label>& Get_Info() const { return Info_Label_; }
+    [[nodiscard]] const engine::Text& Get_Description() const { return _tmp_Description; }
 
 private:
     void Update_Border();
