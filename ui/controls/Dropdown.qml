@@ -14,8 +14,9 @@ T.ComboBox {
     property real listWidth: Math.max(width, aid ? aid.listWidth : 0)
     property real listHeight: aid && aid.listHeight > 0 ? aid.listHeight : 7 * 48
 
-    function reportWidth(longest) {
-        aid.report("width", longest + leftPadding + rightPadding);
+    function reportWidth() {
+        if (longest.text)
+            aid.report("width", longest.advanceWidth + leftPadding + rightPadding);
     }
 
     Layout.fillWidth: true
@@ -34,10 +35,13 @@ T.ComboBox {
     onModelChanged: currentIndex = element.value
 
     TextMetrics {
+        id: longest
+
         text: box.aid ? box.aid.longest : ""
         font.family: Theme.sans
         font.pixelSize: Theme.body
-        onAdvanceWidthChanged: if (text) Qt.callLater(box.reportWidth, advanceWidth)
+        onAdvanceWidthChanged: box.reportWidth()
+        Component.onCompleted: box.reportWidth()
     }
 
     background: FieldFrame { focused: box.visualFocus || box.down }

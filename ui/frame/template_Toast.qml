@@ -40,7 +40,8 @@ Rectangle {
     }
 
     Item {
-        y: -240
+        y: -220
+        z: -1
         width: toast.width
         height: 640
 
