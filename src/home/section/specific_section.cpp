@@ -1,0 +1,283 @@
+#include "home/section/specific_section.h"
+
+#include "analytics/master_mixpanel.h"
+#include "devpanel/master_dev.h"
+#include "frame/clock/master_timer.h"
+#include "frame/screens/master_canvas.h"
+#include "frame/texts/master_loc.h"
+#include "home/activity/specific_activity.h"
+#include "home/master_home_screen.h"
+#include "home/section/master_sectionview.h"
+#include "records/info_section_save.h"
+#include "stores/database_refresh_rate.h"
+#include "stores/database_section_view.h"
+#include "stores/profile/database_profile.h"
+
+namespace settee {
+
+void Specific_Section::Enable_Initiate(Shared<Info_Section> info) {
+    const Save_Batch batch(*Database_Profile_);
+    _Info_Section = std::move(info);
+    if (!Pass_Gates()) {
+        Set_Active(false);
+        return;
+    }
+    if (Get_Is_Section_Legit()) {
+        Set_Active(true);
+    }
+    if (!std::exchange(_bln_Has_Passed_Section_View_Save_ViaGeneration, true)) {
+        Master_SectionView_->Try_Update_Section_View_Save_ViaGenerate(_Info_Section);
+    }
+    Try_Record_Section_Sort();
+    Listen(Master_Loc_->On_Language_Changed(), [this] { Update_Visual_ViaLanguageChange(); });
+}
+
+// Stops at the first closed gate. Under show-all it goes on, but the flags keep the true answers.
+bool Specific_Section::Pass_Gates() {
+    const bool show_all = Get_Is_ShowAll();
+    _bln_Is_Legit_Specfics = _bln_Is_Legit_Initiate_Specific = _bln_Is_Legit_RefreshRate = _bln_Is_Legit_Time_Limited =
+        _bln_Is_Legit_Content_Specific = _bln_Is_Legit_Specfics_Trailing = _bln_Is_Legit_Section_View = false;
+
+    _bln_Is_Legit_SafetyCheck = _Info_Section && (_Info_Section->bln_Is_Enabled || show_all);
+    if (!_bln_Is_Legit_SafetyCheck) {
+        return false;
+    }
+    Set_Is_Legit_Specifics();
+    if (!_bln_Is_Legit_Specfics && !show_all) {
+        return false;
+    }
+    Enable_Initiate_Specific();
+    if (!_bln_Is_Legit_Initiate_Specific && !show_all) {
+        return false;
+    }
+    Try_Initiate_Section_Save();
+    Try_Enable_Section_Specific();
+    Try_Initiate_RefreshRate();
+    if (!_bln_Is_Legit_RefreshRate && !show_all) {
+        return false;
+    }
+    Try_Initiate_TimeLimited();
+    if (!_bln_Is_Legit_Time_Limited) {
+        return false;
+    }
+    Set_Is_Legit_Content_Specific();
+    // A hidden section gets no updates, so an empty period that has ended would never give way to the next.
+    if (!_bln_Is_Legit_Content_Specific && _period.Get_Is_Over()) {
+        Try_RefreshRate_Next();
+        Set_Is_Legit_Content_Specific();
+    }
+    if (!_bln_Is_Legit_Content_Specific && !show_all) {
+        return false;
+    }
+    Set_Is_Legit_Specifics_Trailing();
+    if (!_bln_Is_Legit_Specfics_Trailing && !show_all) {
+        return false;
+    }
+    Update_Visual();
+    Try_Initiate_Section_View();
+    return _bln_Is_Legit_Section_View || show_all;
+}
+
+bool Specific_Section::Get_Is_Section_Legit() const {
+    return _bln_Is_Legit_SafetyCheck && _bln_Is_Legit_Specfics && _bln_Is_Legit_Initiate_Specific &&
+           _bln_Is_Legit_RefreshRate && _bln_Is_Legit_Time_Limited && _bln_Is_Legit_Content_Specific &&
+           _bln_Is_Legit_Specfics_Trailing && _bln_Is_Legit_Section_View;
+}
+
+void Specific_Section::Try_Initiate_Section_Save() {
+    const int id = _Info_Section->int_ID;
+    if (!Database_Profile_->Get_Exists_Section_Save_ViaID(id)) {
+        Database_Profile_->Try_Save_Section_Save(Make<Info_Section_Save>(
+            {.int_SectionID = id, .str_First_Known_Date_Start = Master_Timer_->Get_Now_withTime(false)}));
+    }
+    _Info_Section_Save = Database_Profile_->Get_Section_Save_ViaID(id);
+}
+
+void Specific_Section::Try_Initiate_RefreshRate() {
+    _period.Stop();
+    if (!Get_Has_RefreshRate()) {
+        _bln_Is_Legit_RefreshRate = true;
+        return;
+    }
+    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(_Info_Section->str_RefreshRate_Name);
+    const auto save = Database_Profile_->Get_RefreshRate_Save_Section_ViaID(_Info_Section->int_ID);
+    if (rate && save) {
+        _period.Watch(*save, *rate);
+        _bln_Is_Legit_RefreshRate = true;
+    } else {
+        Try_RefreshRate_Next();
+    }
+}
+
+void Specific_Section::Try_RefreshRate_Next() {
+    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(_Info_Section->str_RefreshRate_Name);
+    const auto save = _period.Make_Current_Save(_Info_Section->int_ID, rate);
+    _bln_Is_Legit_RefreshRate = save != nullptr;
+    if (!save) {
+        return;
+    }
+    const Save_Batch batch(*Database_Profile_);
+    Database_Profile_->Try_Save_RefreshRate_Save_Section_Save(save);
+    Try_Populate_Section_ViaRefresh();
+    _period.Watch(*save, *rate);
+    Try_Record_Event_Section_Refresh_Specific();
+}
+
+void Specific_Section::Try_Initiate_TimeLimited() {
+    const Info_Section& info = *_Info_Section;
+    _DateTime_Time_Limited_End.reset();
+    if (Get_Is_ShowAll() || !Get_Is_Time_Limited()) {
+        _bln_Is_Legit_Time_Limited = true;
+        return;
+    }
+    std::optional<Date_Time> end;
+    if (engine::Same_Name(info.str_TimeLimited_Type, "Date")) {
+        if (Master_Timer_->Get_Is_Now_Within_StartDate_EndDate(info.str_TimeLimited_Date_Start, info.str_TimeLimited_Date_End)) {
+            end = Read_Date(info.str_TimeLimited_Date_End);
+        }
+    } else if (engine::Same_Name(info.str_TimeLimited_Type, "Duration")) {
+        end = Read_Date(Master_Timer::Try_Manipulate_Add_Seconds(_Info_Section_Save->str_First_Known_Date_Start,
+                                                                 info.flt_TimeLimited_Duration));
+    }
+    _bln_Is_Legit_Time_Limited = end && *end > Master_Timer_->Get_Now();
+    if (_bln_Is_Legit_Time_Limited) {
+        _DateTime_Time_Limited_End = end;
+    }
+}
+
+double Specific_Section::Get_TimeLimited_Remaining() const {
+    return std::chrono::duration<double>(*_DateTime_Time_Limited_End - Master_Timer_->Get_Now()).count();
+}
+
+void Specific_Section::Try_Initiate_Section_View() {
+    const auto rule = Database_Section_View_->Get_Info_Active_ViaSectionID(_Info_Section->int_ID);
+    Master_SectionView_->Try_Enable_Section_View_Save(_Info_Section);
+    _bln_Is_Legit_Section_View =
+        !rule || (Master_SectionView_->Get_Passed_Section_View_Criteria(rule) &&
+                  Master_SectionView_->Get_Passed_Section_View_Frequency(rule) &&
+                  Master_SectionView_->Get_Passed_Section_View_Blocker_ViaSectionAndView(_Info_Section, rule));
+}
+
+void Specific_Section::Update(float /*frame_time*/) {
+    if (_DateTime_Time_Limited_End && Get_TimeLimited_Remaining() <= 0) {
+        _DateTime_Time_Limited_End.reset();
+        _bln_Is_Legit_Time_Limited = false;
+        Set_Active(false);
+        Master_Home_Screen_->Try_Enable_Section_ViaDependencyID(_Info_Section->int_ID);
+    }
+    if (_period.Get_Is_Over()) {
+        Try_RefreshRate_Next();
+    }
+}
+
+void Specific_Section::Set_Active(bool active) {
+    Component::Set_Active(active);
+    if (Is_Present(_Info_Section) && engine::Trim(_Info_Section->str_Type_Contains).empty()) {
+        Master_Mixpanel_->Set_User_Section_Generated(_Info_Section->str_Mixpanel_Name, active);
+    }
+}
+
+void Specific_Section::Try_Record_Section_Sort() {
+    if (Get_Is_Section_Legit() && engine::Same_Name(_Info_Section->str_Name_Canvas, "Canvas_Home_Explore") &&
+        !_Info_Section->lstint_Specific_ActivityID.empty()) {
+        Master_Mixpanel_->Set_User_Section_Sort(_Info_Section->str_Mixpanel_Name, _Info_Section->int_Display_Priority);
+    }
+}
+
+void Specific_Section::Update_Visual() {
+    if (Is_Present(_Info_Section)) {
+        _tmp_Name.Set_Text(Master_Loc_->Get_Value(_Info_Section->str_Name_Loc));
+        Update_Visual_Specific();
+    }
+}
+
+void Specific_Section::Update_Visual_ViaLanguageChange() {
+    if (Get_Is_Section_Legit()) {
+        Update_Visual();
+    }
+}
+
+bool Specific_Section::Try_Begin_Interaction(std::string_view command) {
+    if (Master_Canvas_->Get_Is_Blocked()) {
+        return false;
+    }
+    Try_Update_Section_View_Save_ViaInteraction();
+    Try_Record_Mixpanel_Interaction(command);
+    return true;
+}
+
+void Specific_Section::Try_Update_Section_View_Save_ViaInteraction() {
+    if (!std::exchange(_bln_Has_Passed_Section_View_Save_ViaInteraction, true)) {
+        Master_SectionView_->Try_Update_Section_View_Save_ViaInteraction(_Info_Section);
+    }
+}
+
+void Specific_Section::Try_Record_Mixpanel_Interaction(std::string_view type) {
+    Master_Mixpanel_->Record_Event_Section_Interaction(
+        {.Section_Name = Get_Section_Name(), .Section_Interaction_Type = std::string(type)});
+}
+
+void Specific_Section::Try_Re_Enable_Section_Continue() {
+    if (Is_Present(_Info_Section) && Get_Is_Type_Section("Activity_Continue")) {
+        Enable_Initiate(_Info_Section);
+    }
+}
+
+void Specific_Section::Try_Re_Enable_Section_ViaDependency(int section_id) {
+    if (Is_Present(_Info_Section) && _Info_Section->int_Dependency_Section_Finished_ID == section_id) {
+        Enable_Initiate(_Info_Section);
+    }
+}
+
+void Specific_Section::Dev_Force_RefreshRate_Section() {
+    if (_period.Get_Is_Running()) {
+        Try_Populate_Section_ViaRefresh();
+    }
+}
+
+void Specific_Section::Dev_Force_Refresh_Sections() {
+    if (Is_Present(_Info_Section)) {
+        Enable_Initiate(_Info_Section);
+    }
+}
+
+std::vector<int> Specific_Section::Get_List_ActivityID() const {
+    std::vector<int> ids;
+    for (const auto& item : Get_List_Specific_Activity()) {
+        if (item->Get_Info()) {
+            ids.push_back(item->Get_Info()->int_ID);
+        }
+    }
+    return ids;
+}
+
+std::shared_ptr<Specific_Activity> Specific_Section::Get_OfActivity_Specific_Activity_ViaActivityID(int id) const {
+    for (const auto& item : Get_List_Specific_Activity()) {
+        if (item->Get_Info() && item->Get_Info()->int_ID == id) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::string Specific_Section::Get_Section_Name() const {
+    return Is_Present(_Info_Section) ? _Info_Section->str_Mixpanel_Name : "NA";
+}
+
+std::string Specific_Section::Get_Screen_Name() const {
+    return Is_Present(_Info_Section) ? _Info_Section->str_Name_Canvas : "NA";
+}
+
+std::string Specific_Section::Get_Screen_Name_Mixpanel() const {
+    return engine::Replace_All(Get_Screen_Name(), "Canvas_Home_", "");
+}
+
+bool Specific_Section::Get_Is_Type_Section(std::string_view type) const {
+    return _Info_Section && engine::Same_Name(_Info_Section->str_Type_Section, type);
+}
+
+bool Specific_Section::Get_Is_ShowAll() const {
+    return Master_Dev_->Get_Is_Game_ShowAllActivity();
+}
+
+} // namespace settee
