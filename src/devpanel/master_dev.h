@@ -41,10 +41,18 @@ public:
     [[nodiscard]] bool Get_RateUs_ByPassAll() const { return _switches._bln_RateUs_ByPassAll; }
     [[nodiscard]] bool Get_RateUs_Condition_ByPass() const { return _switches._bln_RateUs_Condition_ByPass; }
     [[nodiscard]] bool Get_RateUs_Trigger_ByPass() const { return _switches._bln_RateUs_Trigger_ByPass; }
-    [[nodiscard]] bool Get_RateUs_ByPass_Condition_DayCounter() const { return _switches._bln_RateUs_ByPass_DayCounter; }
-    [[nodiscard]] bool Get_RateUs_ByPass_Condition_AlreadyRated() const { return _switches._bln_RateUs_ByPass_AlreadyRated; }
-    [[nodiscard]] bool Get_RateUs_ByPass_Condition_PackDuration() const { return _switches._bln_RateUs_ByPass_PackDuration; }
-    [[nodiscard]] bool Get_RateUs_ByPass_Condition_PackSentiment() const { return _switches._bln_RateUs_ByPass_PackSentiment; }
+    [[nodiscard]] bool Get_RateUs_ByPass_Condition_DayCounter() const {
+        return _switches._bln_RateUs_ByPass_DayCounter;
+    }
+    [[nodiscard]] bool Get_RateUs_ByPass_Condition_AlreadyRated() const {
+        return _switches._bln_RateUs_ByPass_AlreadyRated;
+    }
+    [[nodiscard]] bool Get_RateUs_ByPass_Condition_PackDuration() const {
+        return _switches._bln_RateUs_ByPass_PackDuration;
+    }
+    [[nodiscard]] bool Get_RateUs_ByPass_Condition_PackSentiment() const {
+        return _switches._bln_RateUs_ByPass_PackSentiment;
+    }
     [[nodiscard]] bool Get_RateUs_ByPass_Condition_RateLater() const { return _switches._bln_RateUs_ByPass_RateLater; }
 
 private:

@@ -128,7 +128,8 @@ void Master_Home_Screen::Try_Section_Continue_ReEnable() {
 }
 
 void Master_Home_Screen::Try_Enable_Section_ViaDependencyID(int section_id) {
-    Relay_Then_Check_Legit([section_id](Specific_Section& section) { section.Try_Re_Enable_Section_ViaDependency(section_id); });
+    Relay_Then_Check_Legit(
+        [section_id](Specific_Section& section) { section.Try_Re_Enable_Section_ViaDependency(section_id); });
 }
 
 void Master_Home_Screen::Dev_Force_RefreshRate_All() {

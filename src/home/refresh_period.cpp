@@ -16,12 +16,14 @@ Shared<Info_Refresh_Rate_Save> Refresh_Period::Make_Current_Save(int id, const S
 }
 
 void Refresh_Period::Watch(const Info_Refresh_Rate_Save& save, const Info_Refresh_Rate& rate) {
-    _DateTime_RefreshRate_End = Master_Timer::Try_Convert_Date_To_DateTime(
+    DateTime_RefreshRate_End_ = Master_Timer::Try_Convert_Date_To_DateTime(
         Master_Timer::Try_Manipulate_Add_Seconds(save.str_Last_Known_Date_Start, rate.flt_Duration));
 }
 
 double Refresh_Period::Get_Remaining() const {
-    return Get_Is_Running() ? std::chrono::duration<double>(*_DateTime_RefreshRate_End - Master_Timer_->Get_Now()).count() : 0;
+    return Get_Is_Running()
+               ? std::chrono::duration<double>(*DateTime_RefreshRate_End_ - Master_Timer_->Get_Now()).count()
+               : 0;
 }
 
 bool Refresh_Period::Get_Is_Over() const {

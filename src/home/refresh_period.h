@@ -20,9 +20,9 @@ public:
 
     // The end goes by the rate's present duration, not by the one that was saved.
     void Watch(const Info_Refresh_Rate_Save& save, const Info_Refresh_Rate& rate);
-    void Stop() { _DateTime_RefreshRate_End.reset(); }
+    void Stop() { DateTime_RefreshRate_End_.reset(); }
 
-    [[nodiscard]] bool Get_Is_Running() const { return _DateTime_RefreshRate_End.has_value(); }
+    [[nodiscard]] bool Get_Is_Running() const { return DateTime_RefreshRate_End_.has_value(); }
     // In seconds; negative after the end, and 0 when no period runs.
     [[nodiscard]] double Get_Remaining() const;
     [[nodiscard]] bool Get_Is_Over() const;
@@ -30,7 +30,7 @@ public:
 private:
     engine::Ref<Master_Timer> Master_Timer_;
     double _flt_Duration_RefreshRate_Delay;
-    std::optional<Date_Time> _DateTime_RefreshRate_End;
+    std::optional<Date_Time> DateTime_RefreshRate_End_;
 };
 
 } // namespace settee

@@ -4,6 +4,7 @@
 #include "app/scenes.h"
 #include "frame/screens/canvas_generic_misc.h"
 #include "frame/screens/master_canvas.h"
+#include "stores/profile/database_profile.h"
 
 #include <cmath>
 
@@ -49,7 +50,20 @@ void Phone::Frame() {
     };
     ++_frames;
     clock.Advance(time_at(_frames) - time_at(_frames - 1));
+    Try_Pass_Welcome();
     world->Tick(1.0f / frames_per_second);
+}
+
+// Acts between the load of the profile and the start of the main scene.
+void Phone::Try_Pass_Welcome() {
+    using namespace settee;
+    auto* profile = _skips_welcome ? world->Find<Database_Profile>() : nullptr;
+    if (profile && Is_Present(profile->Get_Info())) {
+        _skips_welcome = false;
+        profile->Set_List_Portfolio({Make<Info_Portfolio>({.int_ID = 1, .str_Name = "Maya"}),
+                                     Make<Info_Portfolio>({.int_ID = 2, .str_Name = "Tom"})});
+        profile->Set_Has_Passed_Welcome(true);
+    }
 }
 
 void Phone::Wait(double seconds) {

@@ -24,6 +24,10 @@ public:
     // Launches, and waits until the first screen of the main scene takes taps.
     void Start();
 
+    // Call it before a start: the couple is then Maya and Tom, who have passed the welcome flow
+    // without answering its questions, and the app opens on the home screen.
+    void Skip_Welcome() { _skips_welcome = true; }
+
     void Frame();
     void Wait(double seconds);
     void Set_Clock(const std::string& time) { clock.now = Parse_Time(time); }
@@ -54,7 +58,10 @@ public:
     std::unique_ptr<engine::World> world;
 
 private:
+    void Try_Pass_Welcome();
+
     std::int64_t _frames = 0;
+    bool _skips_welcome = false;
 };
 
 } // namespace fake

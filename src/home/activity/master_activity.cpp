@@ -27,11 +27,13 @@ bool Master_Activity::Get_Is_Applicable_AB_Weekly_Goal_Size() const {
     return Database_AB_Setup_->Is_On("AB_Weekly_Goal_Size");
 }
 
-void Master_Activity::Generate_Items(engine::Holder& holder, const List<Info_Activity>& activities, const std::shared_ptr<Specific_Section>& section) {
+void Master_Activity::Generate_Items(engine::Holder& holder, const List<Info_Activity>& activities,
+                                     const std::shared_ptr<Specific_Section>& section) {
     const Save_Batch batch(*Database_Profile_);
     holder.Clear();
     for (const auto& activity : activities) {
-        const auto* blueprint = Database_Template_->Get_Template(Get_Template_Type_ViaTypeActivity(activity->str_Type_Activity));
+        const auto* blueprint =
+            Database_Template_->Get_Template(Get_Template_Type_ViaTypeActivity(activity->str_Type_Activity));
         if (const auto item = holder.Instantiate<Specific_Activity>(blueprint)) {
             item->Enable_Initiate(activity, section);
         }
@@ -51,7 +53,9 @@ int Master_Activity::Get_DailyID_ViaActivity(const Shared<Info_Activity>& activi
         return 0;
     }
     std::erase_if(dailies, [used = Get_List_DailyID_Used()](const auto& daily) { return Has_ID(used, daily->int_ID); });
-    return dailies.empty() ? 0 : dailies[static_cast<std::size_t>(Get_Random().Below(static_cast<int>(dailies.size())))]->int_ID;
+    return dailies.empty()
+               ? 0
+               : dailies[static_cast<std::size_t>(Get_Random().Below(static_cast<int>(dailies.size())))]->int_ID;
 }
 
 // What either daily activity shows now or has shown before.

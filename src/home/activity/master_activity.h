@@ -23,14 +23,19 @@ public:
 
     [[nodiscard]] static int Get_Activity_ID_Daily() { return int_ActivityID_Daily; }
     [[nodiscard]] static int Get_Activity_ID_Goal() { return int_ActivityID_Goal; }
-    [[nodiscard]] static std::vector<int> Get_List_Activity_ID_Daily() { return {int_ActivityID_Daily, int_ActivityID_Daily_Second}; }
-    [[nodiscard]] static bool Get_Is_Activity_Daily(int id) { return id == int_ActivityID_Daily || id == int_ActivityID_Daily_Second; }
+    [[nodiscard]] static std::vector<int> Get_List_Activity_ID_Daily() {
+        return {int_ActivityID_Daily, int_ActivityID_Daily_Second};
+    }
+    [[nodiscard]] static bool Get_Is_Activity_Daily(int id) {
+        return id == int_ActivityID_Daily || id == int_ActivityID_Daily_Second;
+    }
 
     // Empty for a type that has no item.
     [[nodiscard]] std::string Get_Template_Type_ViaTypeActivity(std::string_view type) const;
     [[nodiscard]] bool Get_Is_Applicable_AB_Weekly_Goal_Size() const;
     // Replaces the holder's items with one for each activity whose type has a template.
-    void Generate_Items(engine::Holder& holder, const List<Info_Activity>& activities, const std::shared_ptr<Specific_Section>& section);
+    void Generate_Items(engine::Holder& holder, const List<Info_Activity>& activities,
+                        const std::shared_ptr<Specific_Section>& section);
 
     // The next daily of that activity; 0 when every one has been used.
     [[nodiscard]] int Get_DailyID_ViaActivity(const Shared<Info_Activity>& activity) const;

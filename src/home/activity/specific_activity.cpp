@@ -11,9 +11,9 @@
 namespace settee {
 
 void Specific_Activity::Enable_Initiate(Shared<Info_Activity> activity, std::shared_ptr<Specific_Section> section) {
-    _Info_Activity = std::move(activity);
-    _Specific_Section = std::move(section);
-    _Info_Section = _Specific_Section ? _Specific_Section->Get_Info() : nullptr;
+    Info_Activity_ = std::move(activity);
+    Specific_Section_ = std::move(section);
+    Info_Section_ = Specific_Section_ ? Specific_Section_->Get_Info() : nullptr;
     if (!Pass_Gates()) {
         Set_Active(false);
         return;
@@ -26,7 +26,7 @@ void Specific_Activity::Enable_Initiate(Shared<Info_Activity> activity, std::sha
 bool Specific_Activity::Pass_Gates() {
     const bool show_all = Master_Dev_->Get_Is_Game_ShowAllActivity();
     _bln_Is_Legit_Initiate_Specific = _bln_Is_Legit_RefreshRate = _bln_Is_Legit_Initiate_Trailing_Specific = false;
-    if (!_Info_Activity) {
+    if (!Info_Activity_) {
         return false;
     }
     Enable_Initiate_Specific();
@@ -50,22 +50,22 @@ bool Specific_Activity::Get_Is_Activity_Legit() const {
 }
 
 void Specific_Activity::Try_Initiate_Activity_Save() {
-    const int id = _Info_Activity->int_ID;
+    const int id = Info_Activity_->int_ID;
     if (!Database_Profile_->Get_Exists_Activity_Save_ViaID(id)) {
         Database_Profile_->Try_Add_Activity_Save(Make<Info_Activity_Save>(
             {.int_ActivityID = id, .str_Last_Known_Date_Start = Master_Timer_->Get_Now_withTime(false)}));
     }
-    _Info_Activity_Save = Database_Profile_->Get_Activity_Save_ViaID(id);
+    Info_Activity_Save_ = Database_Profile_->Get_Activity_Save_ViaID(id);
 }
 
 void Specific_Activity::Try_Initiate_RefreshRate() {
     _period.Stop();
-    if (_Info_Activity->str_RefreshRate_Name.empty()) {
+    if (Info_Activity_->str_RefreshRate_Name.empty()) {
         _bln_Is_Legit_RefreshRate = true;
         return;
     }
-    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(_Info_Activity->str_RefreshRate_Name);
-    const auto save = Database_Profile_->Get_RefreshRate_Save_Activity_ViaID(_Info_Activity->int_ID);
+    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(Info_Activity_->str_RefreshRate_Name);
+    const auto save = Database_Profile_->Get_RefreshRate_Save_Activity_ViaID(Info_Activity_->int_ID);
     if (rate && save) {
         _period.Watch(*save, *rate);
         _bln_Is_Legit_RefreshRate = true;
@@ -75,11 +75,11 @@ void Specific_Activity::Try_Initiate_RefreshRate() {
 }
 
 void Specific_Activity::Try_RefreshRate_Next() {
-    if (!_Info_Activity_Save || _Info_Activity->str_RefreshRate_Name.empty()) {
+    if (!Info_Activity_Save_ || Info_Activity_->str_RefreshRate_Name.empty()) {
         return;
     }
-    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(_Info_Activity->str_RefreshRate_Name);
-    const auto save = _period.Make_Current_Save(_Info_Activity->int_ID, rate);
+    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(Info_Activity_->str_RefreshRate_Name);
+    const auto save = _period.Make_Current_Save(Info_Activity_->int_ID, rate);
     if (!save) {
         _bln_Is_Legit_RefreshRate = false;
         return;
@@ -109,8 +109,8 @@ bool Specific_Activity::Try_Begin_Interaction() {
 }
 
 void Specific_Activity::Try_Add_Label_New() {
-    const auto save = Database_Profile_->Get_Activity_Save_ViaID(_Info_Activity->int_ID);
-    _obj_Label_New.Set_Active(_Info_Activity->bln_Label_Has_New && !(save && save->bln_Has_Introduction));
+    const auto save = Database_Profile_->Get_Activity_Save_ViaID(Info_Activity_->int_ID);
+    _obj_Label_New.Set_Active(Info_Activity_->bln_Label_Has_New && !(save && save->bln_Has_Introduction));
 }
 
 void Specific_Activity::Try_Remove_Label_New() {
@@ -125,15 +125,15 @@ void Specific_Activity::Remove_Label_New_ViaHasIntroduction() {
 }
 
 bool Specific_Activity::Get_Is_Type_Activity(std::string_view type) const {
-    return engine::Same_Lowered(_Info_Activity->str_Type_Activity, type);
+    return engine::Same_Lowered(Info_Activity_->str_Type_Activity, type);
 }
 
 std::string Specific_Activity::Get_Section_Name() const {
-    return Is_Present(_Info_Section) ? _Info_Section->str_Mixpanel_Name : "NA";
+    return Is_Present(Info_Section_) ? Info_Section_->str_Mixpanel_Name : "NA";
 }
 
 std::string Specific_Activity::Get_Screen_Name() const {
-    return _Specific_Section ? _Specific_Section->Get_Screen_Name() : "NA";
+    return Specific_Section_ ? Specific_Section_->Get_Screen_Name() : "NA";
 }
 
 } // namespace settee

@@ -31,9 +31,9 @@ public:
     void Try_RefreshRate_Next();
 
     [[nodiscard]] bool Get_Is_Activity_Legit() const;
-    [[nodiscard]] const Shared<Info_Activity>& Get_Info() const { return _Info_Activity; }
-    [[nodiscard]] const Shared<Info_Activity_Save>& Get_Info_Save() const { return _Info_Activity_Save; }
-    [[nodiscard]] const Shared<Info_Section>& Get_Info_Section() const { return _Info_Section; }
+    [[nodiscard]] const Shared<Info_Activity>& Get_Info() const { return Info_Activity_; }
+    [[nodiscard]] const Shared<Info_Activity_Save>& Get_Info_Save() const { return Info_Activity_Save_; }
+    [[nodiscard]] const Shared<Info_Section>& Get_Info_Section() const { return Info_Section_; }
     // Both answer "NA" without a section.
     [[nodiscard]] std::string Get_Section_Name() const;
     [[nodiscard]] std::string Get_Screen_Name() const;
@@ -92,11 +92,11 @@ protected:
     engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
     engine::Ref<Master_Timer> Master_Timer_{this};
 
-    Shared<Info_Activity> _Info_Activity;
-    Shared<Info_Activity_Save> _Info_Activity_Save;
+    Shared<Info_Activity> Info_Activity_;
+    Shared<Info_Activity_Save> Info_Activity_Save_;
     // The section lets go of its items when it is destroyed, so this is no cycle.
-    std::shared_ptr<Specific_Section> _Specific_Section;
-    Shared<Info_Section> _Info_Section;
+    std::shared_ptr<Specific_Section> Specific_Section_;
+    Shared<Info_Section> Info_Section_;
 
 private:
     [[nodiscard]] bool Pass_Gates();

@@ -7,7 +7,8 @@
 namespace settee {
 
 Specific_Activity_Tile::Specific_Activity_Tile(engine::World& world, std::string_view type)
-    : Specific_Activity(world), _type(type), _command(this, "command", engine::Format("Activity_{0}_Interact", {type})) {}
+    : Specific_Activity(world), _type(type),
+      _command(this, "command", engine::Format("Activity_{0}_Interact", {type})) {}
 
 void Specific_Activity_Tile::Enable_Initiate_Specific() {
     const bool is_legit = Get_Is_Type_Activity(_type);
@@ -18,29 +19,30 @@ void Specific_Activity_Tile::Enable_Initiate_Specific() {
 }
 
 void Specific_Activity_Tile::Try_Enable_Activity_Specific() {
-    Listen(_Info_Activity_Save->On_int_Last_Known_Index_ValueChange(), [this] { Update_Fill_Progression_Bar(); });
-    Listen(_Info_Activity_Save->On_bln_Has_Introduction_ValueChange(), [this] { Remove_Label_New_ViaHasIntroduction(); });
+    Listen(Info_Activity_Save_->On_int_Last_Known_Index_ValueChange(), [this] { Update_Fill_Progression_Bar(); });
+    Listen(Info_Activity_Save_->On_bln_Has_Introduction_ValueChange(),
+           [this] { Remove_Label_New_ViaHasIntroduction(); });
 }
 
 void Specific_Activity_Tile::Try_Populate_Activity_Default() {
-    _Info_Activity_Save->int_Last_Known_Applicable_ID = _Info_Activity->int_ID;
+    Info_Activity_Save_->int_Last_Known_Applicable_ID = Info_Activity_->int_ID;
 }
 
 void Specific_Activity_Tile::Update_Visual() {
-    const Info_Activity& info = *_Info_Activity;
+    const Info_Activity& info = *Info_Activity_;
     const engine::Color ink = Master_Color_->Get_Color_UseDarkMode(info.bln_Use_Dark_Mode);
     _tmp_Name.Set_Text(Master_Loc_->Get_Value(info.str_Name_Loc));
     _tmp_Name.Set_Color(ink);
     _tmp_Type_Name.Set_Text(Master_Loc_->Get_Value(info.str_Type_Name_Loc));
-    _Image_Illustration.Set_Sprite(info.str_Illustration_Sprite_Name.empty()
+    Image_Illustration_.Set_Sprite(info.str_Illustration_Sprite_Name.empty()
                                        ? std::string()
                                        : Database_GameSprite_->Get_Sprite_ViaName(info.str_Illustration_Sprite_Name));
-    _Image_Background.Set_Sprite(Database_GameSprite_->Get_Sprite_ViaName(info.str_Background_Sprite_Name));
+    Image_Background_.Set_Sprite(Database_GameSprite_->Get_Sprite_ViaName(info.str_Background_Sprite_Name));
     Update_Fill_Progression_Bar();
 }
 
 void Specific_Activity_Tile::Try_Canvas_Click(std::string_view command) {
-    if (Try_Begin_Interaction() && command == _command.Get() && _Info_Activity) {
+    if (Try_Begin_Interaction() && command == _command.Get() && Info_Activity_) {
         Try_Remove_Label_New();
         Open_Activity();
     }

@@ -37,8 +37,8 @@ private:
     engine::Property<std::string> _command;
     engine::Text _tmp_Name{this, "name"};
     engine::Text _tmp_Type_Name{this, "type"};
-    engine::Image _Image_Illustration{this, "illustration"};
-    engine::Image _Image_Background{this, "background"};
+    engine::Image Image_Illustration_{this, "illustration"};
+    engine::Image Image_Background_{this, "background"};
 };
 
 } // namespace settee

@@ -166,7 +166,8 @@ List<Info_Activity> Master_Section::Get_Combine_List_ActivityID(const std::vecto
 
 List<Info_Activity> Master_Section::Get_List_Showable(List<Info_Activity> activities) const {
     const bool show_all = Master_Dev_->Get_Is_Game_ShowAllActivity();
-    std::erase_if(activities, [show_all](const auto& activity) { return show_all ? !Is_Present(activity) : !Is_Usable(activity); });
+    std::erase_if(activities,
+                  [show_all](const auto& activity) { return show_all ? !Is_Present(activity) : !Is_Usable(activity); });
     return activities;
 }
 

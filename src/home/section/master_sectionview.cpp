@@ -41,42 +41,33 @@ bool Master_SectionView::Get_Passed(const Section_View_Test& test, const Rule& r
     const auto holds = [&](float Info_Section_View::*bound, auto compare) {
         return !bound || limits.*bound <= 0 || compare(*value, limits.*bound);
     };
-    return holds(test.at_least, std::greater_equal()) && holds(test.below, std::less()) && holds(test.above, std::greater());
+    return holds(test.at_least, std::greater_equal()) && holds(test.below, std::less()) &&
+           holds(test.above, std::greater());
 }
 
 float Master_SectionView::Get_Current(const Section_View_Test& test, const Rule& rule) const {
     return rule ? Try_Get_Current(test, *rule).value_or(0) : 0;
 }
 
-std::optional<float> Master_SectionView::Try_Get_Current(const Section_View_Test& test, const Info_Section_View& rule) const {
+std::optional<float> Master_SectionView::Try_Get_Current(const Section_View_Test& test,
+                                                         const Info_Section_View& rule) const {
     using enum Section_View_Value;
     const float days = Database_Profile_->Get_Logged_Date_Counter();
     const float sessions = Database_Profile_->Get_Logged_Session_Counter();
     const auto save = Database_Profile_->Get_Section_View_Save_ViaID(rule.int_ID);
     const bool was_shown = save && save->flt_Generate_Counter > 0;
     switch (test.value) {
-    case Days_Logged:
-        return days;
-    case Sessions:
-        return sessions;
-    case Days_Calendar:
-        return Get_Days_Since(Database_Profile_->Get_Date_Installed()).value_or(0);
-    case RateUs:
-        return Database_Profile_->Get_Has_RateUs_Occured();
-    case Score_Available:
-        return true;
-    case MoreInfo_Filled:
-        return Get_MoreInfo_Filled_Current(test.question);
-    case Interaction:
-        return save ? std::optional(save->flt_Interaction_Counter) : std::nullopt;
-    case Generate:
-        return save ? std::optional(save->flt_Generate_Counter) : std::nullopt;
-    case CoolDown_Days_Logged:
-        return was_shown ? std::optional(days - save->flt_CD_Start_Day) : std::nullopt;
-    case CoolDown_Sessions:
-        return was_shown ? std::optional(sessions - save->flt_CD_Start_Session) : std::nullopt;
-    case CoolDown_Days_Calendar:
-        return was_shown ? Get_Days_Since(save->str_Last_Known_Date_View) : std::nullopt;
+    case Days_Logged: return days;
+    case Sessions: return sessions;
+    case Days_Calendar: return Get_Days_Since(Database_Profile_->Get_Date_Installed()).value_or(0);
+    case RateUs: return Database_Profile_->Get_Has_RateUs_Occured();
+    case Score_Available: return true;
+    case MoreInfo_Filled: return Get_MoreInfo_Filled_Current(test.question);
+    case Interaction: return save ? std::optional(save->flt_Interaction_Counter) : std::nullopt;
+    case Generate: return save ? std::optional(save->flt_Generate_Counter) : std::nullopt;
+    case CoolDown_Days_Logged: return was_shown ? std::optional(days - save->flt_CD_Start_Day) : std::nullopt;
+    case CoolDown_Sessions: return was_shown ? std::optional(sessions - save->flt_CD_Start_Session) : std::nullopt;
+    case CoolDown_Days_Calendar: return was_shown ? Get_Days_Since(save->str_Last_Known_Date_View) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -95,20 +86,24 @@ std::optional<float> Master_SectionView::Get_Days_Since(std::string_view date) c
     if (!Master_Timer::Get_Is_Real_Date(date)) {
         return std::nullopt;
     }
-    const float seconds = Master_Timer::Get_Duration_Between_FromDate_ToDate(date, Master_Timer_->Get_Now_withTime(true));
+    const float seconds =
+        Master_Timer::Get_Duration_Between_FromDate_ToDate(date, Master_Timer_->Get_Now_withTime(true));
     return Master_Timer::Try_Convert_Seconds_To_Days_RoundUp(seconds, false);
 }
 
-bool Master_SectionView::Get_Passed_Section_View_Blocker_ViaSectionAndView(const Shared<Info_Section>& section, const Rule& rule) const {
+bool Master_SectionView::Get_Passed_Section_View_Blocker_ViaSectionAndView(const Shared<Info_Section>& section,
+                                                                           const Rule& rule) const {
     return Is_Present(section) && Is_Present(rule) && engine::Trim(Get_Section_Name_Blocker(rule)).empty();
 }
 
 bool Master_SectionView::Get_Passed_Section_View_Blocker(const Rule& rule) const {
-    return rule && Get_Passed_Section_View_Blocker_ViaSectionAndView(Database_Section_->Get_Info_ViaID(rule->int_Section_ID), rule);
+    return rule && Get_Passed_Section_View_Blocker_ViaSectionAndView(
+                       Database_Section_->Get_Info_ViaID(rule->int_Section_ID), rule);
 }
 
 bool Master_SectionView::Get_Is_Visible_Section_View(const Rule& rule) const {
-    return Get_Passed_Section_View_Criteria(rule) && Get_Passed_Section_View_Frequency(rule) && Get_Passed_Section_View_Blocker(rule);
+    return Get_Passed_Section_View_Criteria(rule) && Get_Passed_Section_View_Frequency(rule) &&
+           Get_Passed_Section_View_Blocker(rule);
 }
 
 std::string Master_SectionView::Get_Section_Name_Blocker(const Rule& rule) const {
@@ -128,7 +123,8 @@ std::string Master_SectionView::Get_Section_Name_Blocker(const Rule& rule) const
 
 void Master_SectionView::Try_Enable_Section_View_Save(const Shared<Info_Section>& section) {
     if (const Rule rule = Get_Rule(section); rule && !Get_Counters(section)) {
-        Database_Profile_->Try_Save_Section_View_Save(Make<Info_Section_View_Save>({.int_Section_View_ID = rule->int_ID}));
+        Database_Profile_->Try_Save_Section_View_Save(
+            Make<Info_Section_View_Save>({.int_Section_View_ID = rule->int_ID}));
     }
 }
 

@@ -21,7 +21,8 @@ public:
     // Every test fails for a missing rule.
     [[nodiscard]] bool Get_Passed_Section_View_Criteria(const Rule& rule) const;
     [[nodiscard]] bool Get_Passed_Section_View_Frequency(const Rule& rule) const;
-    [[nodiscard]] bool Get_Passed_Section_View_Blocker_ViaSectionAndView(const Shared<Info_Section>& section, const Rule& rule) const;
+    [[nodiscard]] bool Get_Passed_Section_View_Blocker_ViaSectionAndView(const Shared<Info_Section>& section,
+                                                                         const Rule& rule) const;
     [[nodiscard]] bool Get_Passed_Section_View_Blocker(const Rule& rule) const;
     [[nodiscard]] bool Get_Is_Visible_Section_View(const Rule& rule) const;
     // The first listed section that is built and legitimate, other than the rule's own; empty for none.
@@ -39,7 +40,8 @@ public:
 private:
     [[nodiscard]] bool Get_Passed_All(std::span<const Section_View_Test> tests, const Rule& rule) const;
     // Nothing where there is nothing to measure: no counters, no showing yet or no answer.
-    [[nodiscard]] std::optional<float> Try_Get_Current(const Section_View_Test& test, const Info_Section_View& rule) const;
+    [[nodiscard]] std::optional<float> Try_Get_Current(const Section_View_Test& test,
+                                                       const Info_Section_View& rule) const;
     [[nodiscard]] std::optional<float> Get_MoreInfo_Filled_Current(std::string_view question) const;
     [[nodiscard]] std::optional<float> Get_Days_Since(std::string_view date) const;
     [[nodiscard]] Rule Get_Rule(const Shared<Info_Section>& section) const;

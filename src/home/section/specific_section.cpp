@@ -17,7 +17,7 @@ namespace settee {
 
 void Specific_Section::Enable_Initiate(Shared<Info_Section> info) {
     const Save_Batch batch(*Database_Profile_);
-    _Info_Section = std::move(info);
+    Info_Section_ = std::move(info);
     if (!Pass_Gates()) {
         Set_Active(false);
         return;
@@ -26,7 +26,7 @@ void Specific_Section::Enable_Initiate(Shared<Info_Section> info) {
         Set_Active(true);
     }
     if (!std::exchange(_bln_Has_Passed_Section_View_Save_ViaGeneration, true)) {
-        Master_SectionView_->Try_Update_Section_View_Save_ViaGenerate(_Info_Section);
+        Master_SectionView_->Try_Update_Section_View_Save_ViaGenerate(Info_Section_);
     }
     Try_Record_Section_Sort();
     Listen(Master_Loc_->On_Language_Changed(), [this] { Update_Visual_ViaLanguageChange(); });
@@ -38,7 +38,7 @@ bool Specific_Section::Pass_Gates() {
     _bln_Is_Legit_Specfics = _bln_Is_Legit_Initiate_Specific = _bln_Is_Legit_RefreshRate = _bln_Is_Legit_Time_Limited =
         _bln_Is_Legit_Content_Specific = _bln_Is_Legit_Specfics_Trailing = _bln_Is_Legit_Section_View = false;
 
-    _bln_Is_Legit_SafetyCheck = _Info_Section && (_Info_Section->bln_Is_Enabled || show_all);
+    _bln_Is_Legit_SafetyCheck = Info_Section_ && (Info_Section_->bln_Is_Enabled || show_all);
     if (!_bln_Is_Legit_SafetyCheck) {
         return false;
     }
@@ -85,12 +85,12 @@ bool Specific_Section::Get_Is_Section_Legit() const {
 }
 
 void Specific_Section::Try_Initiate_Section_Save() {
-    const int id = _Info_Section->int_ID;
+    const int id = Info_Section_->int_ID;
     if (!Database_Profile_->Get_Exists_Section_Save_ViaID(id)) {
         Database_Profile_->Try_Save_Section_Save(Make<Info_Section_Save>(
             {.int_SectionID = id, .str_First_Known_Date_Start = Master_Timer_->Get_Now_withTime(false)}));
     }
-    _Info_Section_Save = Database_Profile_->Get_Section_Save_ViaID(id);
+    Info_Section_Save_ = Database_Profile_->Get_Section_Save_ViaID(id);
 }
 
 void Specific_Section::Try_Initiate_RefreshRate() {
@@ -99,8 +99,8 @@ void Specific_Section::Try_Initiate_RefreshRate() {
         _bln_Is_Legit_RefreshRate = true;
         return;
     }
-    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(_Info_Section->str_RefreshRate_Name);
-    const auto save = Database_Profile_->Get_RefreshRate_Save_Section_ViaID(_Info_Section->int_ID);
+    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(Info_Section_->str_RefreshRate_Name);
+    const auto save = Database_Profile_->Get_RefreshRate_Save_Section_ViaID(Info_Section_->int_ID);
     if (rate && save) {
         _period.Watch(*save, *rate);
         _bln_Is_Legit_RefreshRate = true;
@@ -110,8 +110,8 @@ void Specific_Section::Try_Initiate_RefreshRate() {
 }
 
 void Specific_Section::Try_RefreshRate_Next() {
-    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(_Info_Section->str_RefreshRate_Name);
-    const auto save = _period.Make_Current_Save(_Info_Section->int_ID, rate);
+    const auto rate = Database_Refresh_Rate_->Get_Info_ViaName(Info_Section_->str_RefreshRate_Name);
+    const auto save = _period.Make_Current_Save(Info_Section_->int_ID, rate);
     _bln_Is_Legit_RefreshRate = save != nullptr;
     if (!save) {
         return;
@@ -124,46 +124,47 @@ void Specific_Section::Try_RefreshRate_Next() {
 }
 
 void Specific_Section::Try_Initiate_TimeLimited() {
-    const Info_Section& info = *_Info_Section;
-    _DateTime_Time_Limited_End.reset();
+    const Info_Section& info = *Info_Section_;
+    DateTime_Time_Limited_End_.reset();
     if (Get_Is_ShowAll() || !Get_Is_Time_Limited()) {
         _bln_Is_Legit_Time_Limited = true;
         return;
     }
     std::optional<Date_Time> end;
     if (engine::Same_Name(info.str_TimeLimited_Type, "Date")) {
-        if (Master_Timer_->Get_Is_Now_Within_StartDate_EndDate(info.str_TimeLimited_Date_Start, info.str_TimeLimited_Date_End)) {
+        if (Master_Timer_->Get_Is_Now_Within_StartDate_EndDate(info.str_TimeLimited_Date_Start,
+                                                               info.str_TimeLimited_Date_End)) {
             end = Read_Date(info.str_TimeLimited_Date_End);
         }
     } else if (engine::Same_Name(info.str_TimeLimited_Type, "Duration")) {
-        end = Read_Date(Master_Timer::Try_Manipulate_Add_Seconds(_Info_Section_Save->str_First_Known_Date_Start,
+        end = Read_Date(Master_Timer::Try_Manipulate_Add_Seconds(Info_Section_Save_->str_First_Known_Date_Start,
                                                                  info.flt_TimeLimited_Duration));
     }
     _bln_Is_Legit_Time_Limited = end && *end > Master_Timer_->Get_Now();
     if (_bln_Is_Legit_Time_Limited) {
-        _DateTime_Time_Limited_End = end;
+        DateTime_Time_Limited_End_ = end;
     }
 }
 
 double Specific_Section::Get_TimeLimited_Remaining() const {
-    return std::chrono::duration<double>(*_DateTime_Time_Limited_End - Master_Timer_->Get_Now()).count();
+    return std::chrono::duration<double>(*DateTime_Time_Limited_End_ - Master_Timer_->Get_Now()).count();
 }
 
 void Specific_Section::Try_Initiate_Section_View() {
-    const auto rule = Database_Section_View_->Get_Info_Active_ViaSectionID(_Info_Section->int_ID);
-    Master_SectionView_->Try_Enable_Section_View_Save(_Info_Section);
+    const auto rule = Database_Section_View_->Get_Info_Active_ViaSectionID(Info_Section_->int_ID);
+    Master_SectionView_->Try_Enable_Section_View_Save(Info_Section_);
     _bln_Is_Legit_Section_View =
         !rule || (Master_SectionView_->Get_Passed_Section_View_Criteria(rule) &&
                   Master_SectionView_->Get_Passed_Section_View_Frequency(rule) &&
-                  Master_SectionView_->Get_Passed_Section_View_Blocker_ViaSectionAndView(_Info_Section, rule));
+                  Master_SectionView_->Get_Passed_Section_View_Blocker_ViaSectionAndView(Info_Section_, rule));
 }
 
 void Specific_Section::Update(float /*frame_time*/) {
-    if (_DateTime_Time_Limited_End && Get_TimeLimited_Remaining() <= 0) {
-        _DateTime_Time_Limited_End.reset();
+    if (DateTime_Time_Limited_End_ && Get_TimeLimited_Remaining() <= 0) {
+        DateTime_Time_Limited_End_.reset();
         _bln_Is_Legit_Time_Limited = false;
         Set_Active(false);
-        Master_Home_Screen_->Try_Enable_Section_ViaDependencyID(_Info_Section->int_ID);
+        Master_Home_Screen_->Try_Enable_Section_ViaDependencyID(Info_Section_->int_ID);
     }
     if (_period.Get_Is_Over()) {
         Try_RefreshRate_Next();
@@ -172,21 +173,21 @@ void Specific_Section::Update(float /*frame_time*/) {
 
 void Specific_Section::Set_Active(bool active) {
     Component::Set_Active(active);
-    if (Is_Present(_Info_Section) && engine::Trim(_Info_Section->str_Type_Contains).empty()) {
-        Master_Mixpanel_->Set_User_Section_Generated(_Info_Section->str_Mixpanel_Name, active);
+    if (Is_Present(Info_Section_) && engine::Trim(Info_Section_->str_Type_Contains).empty()) {
+        Master_Mixpanel_->Set_User_Section_Generated(Info_Section_->str_Mixpanel_Name, active);
     }
 }
 
 void Specific_Section::Try_Record_Section_Sort() {
-    if (Get_Is_Section_Legit() && engine::Same_Name(_Info_Section->str_Name_Canvas, "Canvas_Home_Explore") &&
-        !_Info_Section->lstint_Specific_ActivityID.empty()) {
-        Master_Mixpanel_->Set_User_Section_Sort(_Info_Section->str_Mixpanel_Name, _Info_Section->int_Display_Priority);
+    if (Get_Is_Section_Legit() && engine::Same_Name(Info_Section_->str_Name_Canvas, "Canvas_Home_Explore") &&
+        !Info_Section_->lstint_Specific_ActivityID.empty()) {
+        Master_Mixpanel_->Set_User_Section_Sort(Info_Section_->str_Mixpanel_Name, Info_Section_->int_Display_Priority);
     }
 }
 
 void Specific_Section::Update_Visual() {
-    if (Is_Present(_Info_Section)) {
-        _tmp_Name.Set_Text(Master_Loc_->Get_Value(_Info_Section->str_Name_Loc));
+    if (Is_Present(Info_Section_)) {
+        _tmp_Name.Set_Text(Master_Loc_->Get_Value(Info_Section_->str_Name_Loc));
         Update_Visual_Specific();
     }
 }
@@ -208,7 +209,7 @@ bool Specific_Section::Try_Begin_Interaction(std::string_view command) {
 
 void Specific_Section::Try_Update_Section_View_Save_ViaInteraction() {
     if (!std::exchange(_bln_Has_Passed_Section_View_Save_ViaInteraction, true)) {
-        Master_SectionView_->Try_Update_Section_View_Save_ViaInteraction(_Info_Section);
+        Master_SectionView_->Try_Update_Section_View_Save_ViaInteraction(Info_Section_);
     }
 }
 
@@ -218,14 +219,14 @@ void Specific_Section::Try_Record_Mixpanel_Interaction(std::string_view type) {
 }
 
 void Specific_Section::Try_Re_Enable_Section_Continue() {
-    if (Is_Present(_Info_Section) && Get_Is_Type_Section("Activity_Continue")) {
-        Enable_Initiate(_Info_Section);
+    if (Is_Present(Info_Section_) && Get_Is_Type_Section("Activity_Continue")) {
+        Enable_Initiate(Info_Section_);
     }
 }
 
 void Specific_Section::Try_Re_Enable_Section_ViaDependency(int section_id) {
-    if (Is_Present(_Info_Section) && _Info_Section->int_Dependency_Section_Finished_ID == section_id) {
-        Enable_Initiate(_Info_Section);
+    if (Is_Present(Info_Section_) && Info_Section_->int_Dependency_Section_Finished_ID == section_id) {
+        Enable_Initiate(Info_Section_);
     }
 }
 
@@ -236,8 +237,8 @@ void Specific_Section::Dev_Force_RefreshRate_Section() {
 }
 
 void Specific_Section::Dev_Force_Refresh_Sections() {
-    if (Is_Present(_Info_Section)) {
-        Enable_Initiate(_Info_Section);
+    if (Is_Present(Info_Section_)) {
+        Enable_Initiate(Info_Section_);
     }
 }
 
@@ -261,11 +262,11 @@ std::shared_ptr<Specific_Activity> Specific_Section::Get_OfActivity_Specific_Act
 }
 
 std::string Specific_Section::Get_Section_Name() const {
-    return Is_Present(_Info_Section) ? _Info_Section->str_Mixpanel_Name : "NA";
+    return Is_Present(Info_Section_) ? Info_Section_->str_Mixpanel_Name : "NA";
 }
 
 std::string Specific_Section::Get_Screen_Name() const {
-    return Is_Present(_Info_Section) ? _Info_Section->str_Name_Canvas : "NA";
+    return Is_Present(Info_Section_) ? Info_Section_->str_Name_Canvas : "NA";
 }
 
 std::string Specific_Section::Get_Screen_Name_Mixpanel() const {
@@ -273,7 +274,7 @@ std::string Specific_Section::Get_Screen_Name_Mixpanel() const {
 }
 
 bool Specific_Section::Get_Is_Type_Section(std::string_view type) const {
-    return _Info_Section && engine::Same_Name(_Info_Section->str_Type_Section, type);
+    return Info_Section_ && engine::Same_Name(Info_Section_->str_Type_Section, type);
 }
 
 bool Specific_Section::Get_Is_ShowAll() const {

@@ -32,22 +32,28 @@ public:
     void Update_Visual();
 
     [[nodiscard]] bool Get_Is_Section_Legit() const;
-    [[nodiscard]] const Shared<Info_Section>& Get_Info() const { return _Info_Section; }
+    [[nodiscard]] const Shared<Info_Section>& Get_Info() const { return Info_Section_; }
     // These three answer "NA" without a record.
     [[nodiscard]] std::string Get_Section_Name() const;
     [[nodiscard]] std::string Get_Screen_Name() const;
     [[nodiscard]] std::string Get_Screen_Name_Mixpanel() const;
-    [[nodiscard]] bool Get_Has_RefreshRate() const { return _Info_Section && !_Info_Section->str_RefreshRate_Name.empty(); }
-    [[nodiscard]] bool Get_Is_Time_Limited() const { return _Info_Section && _Info_Section->bln_Is_TimeLimited; }
+    [[nodiscard]] bool Get_Has_RefreshRate() const {
+        return Info_Section_ && !Info_Section_->str_RefreshRate_Name.empty();
+    }
+    [[nodiscard]] bool Get_Is_Time_Limited() const { return Info_Section_ && Info_Section_->bln_Is_TimeLimited; }
 
     void Try_Re_Enable_Section_Continue();
     void Try_Re_Enable_Section_ViaDependency(int section_id);
     virtual void Try_ReEnable_Section_Activity_Goal() {}
 
-    [[nodiscard]] virtual std::vector<std::shared_ptr<Specific_Activity>> Get_List_Specific_Activity() const { return {}; }
+    [[nodiscard]] virtual std::vector<std::shared_ptr<Specific_Activity>> Get_List_Specific_Activity() const {
+        return {};
+    }
     [[nodiscard]] std::vector<int> Get_List_ActivityID() const;
     [[nodiscard]] std::shared_ptr<Specific_Activity> Get_OfActivity_Specific_Activity_ViaActivityID(int id) const;
-    [[nodiscard]] bool Get_Contains_ActivityID(int id) const { return !!Get_OfActivity_Specific_Activity_ViaActivityID(id); }
+    [[nodiscard]] bool Get_Contains_ActivityID(int id) const {
+        return !!Get_OfActivity_Specific_Activity_ViaActivityID(id);
+    }
 
     virtual void Try_OfActivity_Update_Description() {}
     virtual void Try_OfActivity_Update_Is_Complete_Daily() {}
@@ -94,8 +100,8 @@ protected:
     engine::Ref<Master_Timer> Master_Timer_{this};
 
     engine::Text _tmp_Name{this, "name"};
-    Shared<Info_Section> _Info_Section;
-    Shared<Info_Section_Save> _Info_Section_Save;
+    Shared<Info_Section> Info_Section_;
+    Shared<Info_Section_Save> Info_Section_Save_;
     bool _bln_Is_Legit_Specfics = false;
     bool _bln_Is_Legit_Initiate_Specific = false;
     bool _bln_Is_Legit_Content_Specific = false;
@@ -122,7 +128,7 @@ private:
 
     Refresh_Period _period{this, flt_Duration_RefreshRate_Delay};
     // Set while a time limit runs.
-    std::optional<Date_Time> _DateTime_Time_Limited_End;
+    std::optional<Date_Time> DateTime_Time_Limited_End_;
     bool _bln_Has_Passed_Section_View_Save_ViaGeneration = false;
     bool _bln_Has_Passed_Section_View_Save_ViaInteraction = false;
     bool _bln_Is_Legit_SafetyCheck = false;

@@ -17,20 +17,21 @@ std::vector<std::shared_ptr<Specific_Activity>> Specific_Section_Activity::Get_L
 // A section with a refresh rate keeps its stored list until the period changes.
 void Specific_Section_Activity::Try_Populate_Section_Default() {
     if (!Get_Has_RefreshRate()) {
-        _Info_Section_Save->lstint_Last_Known_ActivityID = Master_Section_->Get_List_ActivityID_ViaSection(_Info_Section);
+        Info_Section_Save_->lstint_Last_Known_ActivityID =
+            Master_Section_->Get_List_ActivityID_ViaSection(Info_Section_);
     }
     Generate_Activities();
 }
 
 void Specific_Section_Activity::Try_Populate_Section_ViaRefresh() {
-    _Info_Section_Save->lstint_Last_Known_ActivityID = Master_Section_->Get_List_ActivityID_ViaSection(_Info_Section);
-    Database_Profile_->Try_Save_Section_Save(_Info_Section_Save);
+    Info_Section_Save_->lstint_Last_Known_ActivityID = Master_Section_->Get_List_ActivityID_ViaSection(Info_Section_);
+    Database_Profile_->Try_Save_Section_Save(Info_Section_Save_);
     Generate_Activities();
 }
 
 void Specific_Section_Activity::Generate_Activities() {
-    const auto activities =
-        Master_Section_->Get_List_Info_Activity_WithCalendar(_Info_Section_Save->lstint_Last_Known_ActivityID, _Info_Section);
+    const auto activities = Master_Section_->Get_List_Info_Activity_WithCalendar(
+        Info_Section_Save_->lstint_Last_Known_ActivityID, Info_Section_);
     Master_Activity_->Generate_Items(Transform_Activity_Holder_, Master_Section_->Get_List_Showable(activities),
                                      Shared_As<Specific_Section>());
 }
@@ -61,7 +62,7 @@ void Specific_Section_Activity_Weekly::Enable_Initiate_Specific() {
 }
 
 void Specific_Section_Activity_Weekly::Try_Record_Event_Section_Refresh_Specific() {
-    if (!Is_Present(_Info_Section)) {
+    if (!Is_Present(Info_Section_)) {
         return;
     }
     std::vector<int> shown;
@@ -70,9 +71,9 @@ void Specific_Section_Activity_Weekly::Try_Record_Event_Section_Refresh_Specific
             Add_Once(shown, item->Get_Info()->int_ID);
         }
     }
-    const int weeks = ++_Info_Section_Save->int_Refresh_Counter;
+    const int weeks = ++Info_Section_Save_->int_Refresh_Counter;
     Database_Profile_->Try_Save_File();
-    Master_Mixpanel_->Record_Event_Section_Refresh(_Info_Section->str_Mixpanel_Name, shown);
+    Master_Mixpanel_->Record_Event_Section_Refresh(Info_Section_->str_Mixpanel_Name, shown);
     Master_Mixpanel_->Set_User_Weekly_Cycle_Count(static_cast<float>(weeks));
 }
 

@@ -17,9 +17,10 @@ namespace settee {
 namespace {
 
 constexpr std::array section_kinds{
-    "Activity",        "Activity_Detail", "Activity_Daily", "Activity_Goal", "Activity_Weekly", "Activity_Welcome",
-    "Activity_Continue", "Share", "Feedback", "Explore", "Update_MoreInfo", "Survey", "Survey_Premium", "RateUs",
-    "Social_IG", "Social_TikTok", "Score_Reminder", "Check_In", "Title_Only", "Browse",
+    "Activity",          "Activity_Detail", "Activity_Daily", "Activity_Goal", "Activity_Weekly", "Activity_Welcome",
+    "Activity_Continue", "Share",           "Feedback",       "Explore",       "Update_MoreInfo", "Survey",
+    "Survey_Premium",    "RateUs",          "Social_IG",      "Social_TikTok", "Score_Reminder",  "Check_In",
+    "Title_Only",        "Browse",
 };
 
 constexpr float stopped_speed = 5;
@@ -27,8 +28,10 @@ constexpr float seconds_between_scroll_records = 1;
 
 } // namespace
 
-Specific_Home_Screen::Specific_Home_Screen(engine::World& world, std::string canvas_name, std::string mixpanel_screen_name)
-    : Component(world), _str_Canvas_Name(std::move(canvas_name)), _str_Mixpanel_Screen_Name(std::move(mixpanel_screen_name)) {}
+Specific_Home_Screen::Specific_Home_Screen(engine::World& world, std::string canvas_name,
+                                           std::string mixpanel_screen_name)
+    : Component(world), _str_Canvas_Name(std::move(canvas_name)),
+      _str_Mixpanel_Screen_Name(std::move(mixpanel_screen_name)) {}
 
 void Specific_Home_Screen::Enable_Initiate() {
     _home.Set(Master_Home_Screen_.Get());
@@ -102,7 +105,8 @@ void Specific_Home_Screen::Open_Streak() {}
 
 void Specific_Home_Screen::Update(float /*frame_time*/) {
     if (_bln_Has_ScrollRec_Moved && !_bln_Record_ScrollRec_Moved_Blocked &&
-        std::abs(_ScrollRect.Get_Velocity()) <= stopped_speed && Master_Canvas_->Get_Is_Canvas_Open_ViaName(_str_Canvas_Name)) {
+        std::abs(ScrollRect_.Get_Velocity()) <= stopped_speed &&
+        Master_Canvas_->Get_Is_Canvas_Open_ViaName(_str_Canvas_Name)) {
         Master_Mixpanel_->Record_Event_Scroll_Stopped(_str_Canvas_Name);
         _bln_Has_ScrollRec_Moved = false;
         _bln_Record_ScrollRec_Moved_Blocked = true;

@@ -29,12 +29,14 @@ public:
     // "Open_Canvas" and "Open_Streak".
     void Try_Canvas_Click(std::string_view command) override;
 
-    void Force_ScrollView_Top() { _ScrollRect.Scroll_To_Top(); }
+    void Force_ScrollView_Top() { ScrollRect_.Scroll_To_Top(); }
     // Shows the legitimate sections and hides the others.
     void Try_Safety_Section_IsLegit();
 
     [[nodiscard]] const std::string& Get_Canvas_Name() const { return _str_Canvas_Name; }
-    [[nodiscard]] const std::vector<std::shared_ptr<Specific_Section>>& Get_List_Specific_Section() const { return _lst_Specific_Section; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Specific_Section>>& Get_List_Specific_Section() const {
+        return _lst_Specific_Section;
+    }
 
 protected:
     Specific_Home_Screen(engine::World& world, std::string canvas_name, std::string mixpanel_screen_name);
@@ -63,7 +65,7 @@ protected:
     const std::string _str_Canvas_Name;
     // The origin that screens opened from this tab report.
     const std::string _str_Mixpanel_Screen_Name;
-    engine::Scroll_View _ScrollRect{this, "scroll"};
+    engine::Scroll_View ScrollRect_{this, "scroll"};
 
 private:
     [[nodiscard]] std::string Get_Template_Name(const Info_Section& info) const;
