@@ -12,7 +12,7 @@ T.Slider {
     property color tone: Theme.berry
     readonly property int positions: element.positions
     // The centre of the first and the last position, measured from the edges.
-    readonly property real inset: knob.width / 2
+    property real inset: knob.width / 2
 
     Layout.fillWidth: true
     implicitWidth: 200

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Settee
@@ -46,9 +45,8 @@ Item {
         resting: buttons.blocker !== null && buttons.blocker.active
     }
 
-    Loader {
+    Cover {
         anchors.fill: forward
-        active: buttons.blocker !== null
-        sourceComponent: Cover { element: buttons.blocker }
+        element: buttons.blocker ?? ({ active: false })
     }
 }

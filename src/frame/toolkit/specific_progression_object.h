@@ -9,13 +9,13 @@ namespace settee {
 class Specific_Progression_Object final : public engine::Component {
 public:
     Specific_Progression_Object(engine::World& world, std::string name)
-        : Component(world), _str_Name(std::move(name)) {}
+        : Component(world), _str_Name(this, "name", std::move(name)) {}
 
-    [[nodiscard]] const std::string& Get_Name() const { return _str_Name; }
+    [[nodiscard]] const std::string& Get_Name() const { return _str_Name.Get(); }
     [[nodiscard]] bool Get_Is_Active() const { return Is_Active_In_Hierarchy(); }
 
 private:
-    std::string _str_Name;
+    engine::Property<std::string> _str_Name;
 };
 
 } // namespace settee

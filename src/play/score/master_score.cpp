@@ -1,6 +1,8 @@
 #include "play/score/master_score.h"
 
 #include "frame/clock/master_timer.h"
+#include "play/score/master_score_introduction.h"
+#include "play/score/master_score_play.h"
 #include "records/info_activity.h"
 #include "stores/database_score.h"
 #include "stores/database_score_card.h"
@@ -8,6 +10,9 @@
 #include "stores/profile/database_profile.h"
 
 namespace settee {
+
+Master_Score::Master_Score(engine::World& world)
+    : Component(world), Specific_Graph_UI_(this, "graph", [this] { return Get_Score_ID_Applicable(); }) {}
 
 void Master_Score::Start() {
     const auto adjust = [this](std::string_view name, float& value) {
@@ -17,11 +22,21 @@ void Master_Score::Start() {
     adjust("Threshold_Score_Feedback_Negative_Max", flt_Threshold_Score_Feedback_Negative_Max);
     adjust("Threshold_Score_Feedback_Difference_Min", flt_Threshold_Score_Feedback_Difference_Min);
     adjust("Threshold_Score_Feedback_Count", flt_Threshold_Score_Feedback_Count);
+    Specific_Graph_UI_->Enable_Initiate();
 }
 
-void Master_Score::Try_Score_Play() {}
+void Master_Score::Try_Score_Play() {
+    const auto score = Get_Info_Score_Applicable();
+    if (score && Get_Has_Score_Save_Unfinished_Applicable_ViaScoreID(score->int_ID)) {
+        Master_Score_Play_->Try_Score_Play_ViaInfoScore(score);
+    } else {
+        Master_Score_Introduction_->Try_Score_Introduction_ViaScore(score);
+    }
+}
 
-void Master_Score::Update_Overview_Graph() {}
+void Master_Score::Update_Overview_Graph() {
+    Specific_Graph_UI_->Try_Generate_Overview();
+}
 
 Shared<Info_Score> Master_Score::Get_Info_Score_Applicable() const {
     for (const auto& score : Database_Score_->Get_List_Info()) {

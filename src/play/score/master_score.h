@@ -2,7 +2,7 @@
 // add up to, and which feedback they earn. All of its state lives in the profile.
 #pragma once
 
-#include "engine/component.h"
+#include "frame/toolkit/specific_graph_ui.h"
 #include "records/fwd.h"
 
 namespace settee {
@@ -11,16 +11,15 @@ class Database_Profile;
 class Database_Score;
 class Database_Score_Card;
 class Database_Score_Feedback;
+class Database_Threshold;
 class Master_Mixpanel;
 class Master_Score_Introduction;
 class Master_Score_Play;
 class Master_Timer;
-class Database_Threshold;
-class Specific_Home_Screen_Score;
 
 class Master_Score final : public engine::Component {
 public:
-    using Component::Component;
+    explicit Master_Score(engine::World& world);
 
     // Stands for a skipped answer, and for a result or a difference that cannot be told.
     static constexpr float flt_Skip_Value = -1;
@@ -28,6 +27,8 @@ public:
     // Resumes a check-in that has answers, and otherwise introduces a new one. It does not ask whether one is due.
     void Try_Score_Play();
     void Update_Overview_Graph();
+    // For the score tab to show.
+    [[nodiscard]] Specific_Graph_UI& Get_Graph() const { return *Specific_Graph_UI_; }
 
     // The first check-in of the store that is enabled and has a card; null, or id 0, when there is none.
     [[nodiscard]] Shared<Info_Score> Get_Info_Score_Applicable() const;
@@ -76,6 +77,8 @@ private:
     engine::Ref<Master_Score_Introduction> Master_Score_Introduction_{this};
     engine::Ref<Master_Score_Play> Master_Score_Play_{this};
     engine::Ref<Master_Timer> Master_Timer_{this};
+
+    engine::Child<Specific_Graph_UI> Specific_Graph_UI_;
 
     float flt_Threshold_Score_Feedback_Positive_Min = 70;
     float flt_Threshold_Score_Feedback_Negative_Max = 30;

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+ScalePlayPage {
+    id: page
+
+    readonly property var answer: view.scale
+
+    colors: view.colors
+    blocker: view.blocker
+
+    controls: [
+        QuizScrollbar {
+            element: page.answer.steps
+            visible: element.active && !page.answer.isSlider
+            Accessible.name: page.view.statement.text
+        },
+        StepScale {
+            Layout.leftMargin: Math.max(0, page.column / 2 - inset)
+            Layout.rightMargin: Layout.leftMargin
+            element: page.answer.steps
+            visible: element.active && page.answer.isSlider
+            Accessible.name: page.view.statement.text
+        },
+        ScaleBoxes { element: page.answer.boxes }
+    ]
+}
