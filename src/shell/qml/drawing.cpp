@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <span>
+
 namespace shell {
 namespace {
 
@@ -21,6 +23,13 @@ void Paint(QPainter& painter, const platform::Package& package, const QString& s
     fitted.moveCenter(bounds.center());
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, fitted);
+}
+
+QImage Without_Colour(QImage image) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.width() * image.height())) {
+        pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
+    }
+    return image;
 }
 
 } // namespace
@@ -45,8 +54,21 @@ void Drawing::setSprite(const QString& sprite) {
     }
 }
 
+void Drawing::setGrey(bool grey) {
+    if (_grey != grey) {
+        _grey = grey;
+        update();
+        emit greyChanged();
+    }
+}
+
 void Drawing::paint(QPainter* painter) {
-    Paint(*painter, *_package, _sprite, boundingRect());
+    if (_grey) {
+        const QSize pixels = painter->deviceTransform().mapRect(boundingRect()).size().toSize();
+        painter->drawImage(boundingRect(), Without_Colour(Render_Drawing(*_package, _sprite, pixels)));
+    } else {
+        Paint(*painter, *_package, _sprite, boundingRect());
+    }
     if (_tint.isValid()) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter->fillRect(boundingRect(), _tint);

@@ -17,6 +17,7 @@ class Drawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
+    Q_PROPERTY(bool grey READ grey WRITE setGrey NOTIFY greyChanged)
     // When set, the drawing becomes a silhouette in this colour.
     Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
 
@@ -25,11 +26,14 @@ public:
 
     [[nodiscard]] QString sprite() const { return _sprite; }
     void setSprite(const QString& sprite);
+    [[nodiscard]] bool grey() const { return _grey; }
+    void setGrey(bool grey);
 
     void paint(QPainter* painter) override;
 
 signals:
     void spriteChanged();
+    void greyChanged();
     void tintChanged();
 
 private:
@@ -37,6 +41,7 @@ private:
 
     const platform::Package* _package = nullptr;
     QString _sprite;
+    bool _grey = false;
     QColor _tint;
 };
 
