@@ -2,6 +2,8 @@
 
 #include "frame/clock/master_timer.h"
 #include "frame/screens/master_canvas.h"
+#include "progress/achievement/master_achievement.h"
+#include "progress/streak/master_streak.h"
 #include "stores/profile/database_profile.h"
 
 namespace settee {
@@ -13,7 +15,11 @@ void Master_Launch_Scene_Main::Start() {
     Enable_Canvas();
 }
 
-void Master_Launch_Scene_Main::Enable_Dependency() {}
+void Master_Launch_Scene_Main::Enable_Dependency() {
+    const Save_Batch batch(*Database_Profile_);
+    Master_Streak_->Enable_Initiate();
+    Master_Achievement_->Enable_Initiate();
+}
 
 void Master_Launch_Scene_Main::Enable_Canvas() {}
 

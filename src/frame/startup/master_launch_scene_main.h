@@ -7,7 +7,9 @@
 namespace settee {
 
 class Database_Profile;
+class Master_Achievement;
 class Master_Canvas;
+class Master_Streak;
 class Master_Timer;
 
 class Master_Launch_Scene_Main final : public engine::Component {
@@ -23,7 +25,9 @@ private:
     void Enable_Canvas();
 
     engine::Ref<Database_Profile> Database_Profile_{this};
+    engine::Ref<Master_Achievement> Master_Achievement_{this};
     engine::Ref<Master_Canvas> Master_Canvas_{this};
+    engine::Ref<Master_Streak> Master_Streak_{this};
     engine::Ref<Master_Timer> Master_Timer_{this};
 };
 

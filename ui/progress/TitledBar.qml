@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+// A title and an amount over a bar.
+ColumnLayout {
+    property alias title: title.text
+    property alias amount: amount.text
+    property alias element: bar.element
+    property alias tone: bar.tone
+
+    Layout.fillHeight: false
+    spacing: 10
+
+    RowLayout {
+        spacing: 8
+
+        Label { id: title; font.weight: Font.DemiBold; lineHeight: 1 }
+        Caption { id: amount; Layout.fillWidth: false; Layout.alignment: Qt.AlignBottom; lineHeight: 1 }
+    }
+    Bar { id: bar; implicitHeight: 12 }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+// A row for the weekly goal, an achievement or the streak, whichever of its three parts is active.
+Item {
+    id: row
+
+    required property var view
+    readonly property bool isGoal: view.looks.active
+    readonly property bool isStreak: view.week.active
+    readonly property string title: isStreak ? Loc.text("Streak_Button")
+                                  : isGoal ? Loc.text("Progress-Summary_WeeklyGoal") : view.badge.title.text
+
+    implicitHeight: card.implicitHeight
+
+    Confetti { element: row.view.celebration.behind }
+    ProgressCard {
+        id: card
+
+        width: row.width
+        command: "Open_Information"
+        text: row.title
+        color: row.isGoal ? Theme.sage : Theme.card
+        verticalPadding: row.isGoal ? 16 : 12
+        leftPadding: 12
+        contentItem: RowLayout {
+            spacing: 12
+
+            GoalLooks { visible: row.isGoal; looks: row.view.looks; implicitWidth: 52; implicitHeight: 52 }
+            Badge { visible: row.view.badge.active; badge: row.view.badge; size: 52 }
+            Picture { visible: row.isStreak && row.width > 320; sprite: "scenes/streak"; implicitWidth: 60; implicitHeight: 52; Layout.margins: -4 }
+            TitledBar {
+                visible: !row.isStreak
+                title: row.title
+                amount: row.view.amount.text
+                element: row.view.bar
+                tone: row.isGoal ? Theme.pine : Theme.iris
+            }
+            WeekMarks { visible: row.isStreak; week: row.view.week }
+        }
+    }
+    Confetti { element: row.view.celebration.front }
+}
