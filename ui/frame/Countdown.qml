@@ -5,7 +5,9 @@ import Settee
 Heading {
     id: countdown
 
-    readonly property real time: element.animation.progress * 5
+    readonly property real seconds: element.animation.progress * 6.5
+    // In beats. The first takes two and a half seconds, the others one.
+    readonly property real time: seconds < 2.5 ? seconds / 2.5 : seconds - 1.5
     readonly property int beat: Math.min(4, Math.floor(time))
     readonly property real landing: Math.pow(1 - Math.min(1, (time - beat) * 4), 3)
 

@@ -19,8 +19,9 @@ public:
 
 private:
     engine::Ref<Master_Color> Master_Color_{this};
-    // Five beats: the dots, three numbers and the word, which stays. Its colour is that of all five.
-    engine::Animator Animator_{this, "animation", {{.name = "Hidden"}, {.name = "Countdown", .duration = 5}}};
+    // Five beats: the dots, which leave time to read a short line, three numbers and the word, which stays.
+    // Its colour is that of all five.
+    engine::Animator Animator_{this, "animation", {{.name = "Hidden"}, {.name = "Countdown", .duration = 6.5f}}};
 };
 
 } // namespace settee

@@ -1,6 +1,5 @@
 // One activity as a section or the explore list shows it. It passes its gates, makes sure of the
 // activity's save and watches its refresh period; the kinds replace the virtual steps.
-// Play screens share ownership of the item, as its section may rebuild while they are open.
 #pragma once
 
 #include "engine/elements.h"
