@@ -1,9 +1,9 @@
 #include "frame/startup/master_application_quit.h"
 
 #include "analytics/master_mixpanel.h"
+#include "devpanel/master_dev.h"
 #include "engage/notifications/master_notifications.h"
 #include "engine/text.h"
-#include "engine/world.h"
 #include "frame/clock/master_timer.h"
 #include "frame/screens/master_canvas.h"
 #include "platform/device.h"
@@ -34,7 +34,7 @@ void Master_Application_Quit::Try_Refresh_Application() {
     const std::string& launched = Database_Profile_->Get_Last_Known_Date_Logged();
     if (Master_Timer::Get_Is_Real_Date(launched) &&
         !Master_Timer::Get_Is_Same_Date_IgnoreTime(launched, Master_Timer_->Get_Now_withTime(true))) {
-        Get_World().Restart();
+        Master_Dev_->Try_Load_Scene_Loading();
     }
 }
 

@@ -8,6 +8,7 @@ namespace settee {
 
 class Database_Profile;
 class Master_Canvas;
+class Master_Dev;
 class Master_Mixpanel;
 class Master_Notifications;
 class Master_Timer;
@@ -26,6 +27,7 @@ private:
 
     engine::Ref<Database_Profile> Database_Profile_{this};
     engine::Ref<Master_Canvas> Master_Canvas_{this};
+    engine::Ref<Master_Dev> Master_Dev_{this};
     engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
     engine::Ref<Master_Notifications> Master_Notifications_{this};
     engine::Ref<Master_Timer> Master_Timer_{this};
