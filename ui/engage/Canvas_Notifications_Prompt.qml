@@ -1,0 +1,23 @@
+import QtQuick
+import Settee
+
+Sheet {
+    id: sheet
+
+    spacing: 12
+    actions: [
+        PrimaryButton {
+            key: "Common_Save"
+            command: "Save"
+            resting: sheet.view.blocker.active
+
+            Cover { element: sheet.view.blocker }
+        },
+        QuietButton { key: "Notifications-Prompt_Notnow"; command: "Notnow" }
+    ]
+
+    SceneBanner { sprite: "scenes/reminder"; tint: Theme.lilac }
+    Heading { key: "Notifications-Prompt_Header" }
+    Label { key: "Notifications-Prompt_Description"; tone: Theme.mutedInk }
+    ItemColumn { holder: sheet.view.kinds.rows }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Settee
+
+ChoiceRow {
+    required property var view
+
+    verticalPadding: 12
+    command: "Switch_Active"
+    text: view.description.text
+    chosen: view.selected
+    multiple: view.multiple
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+Card {
+    id: row
+
+    required property var view
+
+    spacing: 12
+
+    Tap {
+        id: toggle
+
+        Layout.fillWidth: true
+        command: "Toggle"
+        text: row.view.header.text
+        radius: 8
+        Accessible.role: Accessible.CheckBox
+        Accessible.checked: row.view.on
+
+        contentItem: RowLayout {
+            spacing: 12
+
+            ColumnLayout {
+                spacing: 2
+
+                Label { text: toggle.text; font.weight: Font.DemiBold }
+                Caption { element: row.view.description }
+            }
+
+            Rectangle {
+                implicitWidth: 52
+                implicitHeight: 32
+                radius: height / 2
+                color: row.view.on ? Theme.pine : Theme.sand
+                border.color: row.view.on ? Theme.pine : Theme.mutedInk
+
+                Rectangle {
+                    x: row.view.on ? 24 : 4
+                    y: 4
+                    width: 24
+                    height: width
+                    radius: width / 2
+                    color: row.view.on ? Theme.card : Theme.mutedInk
+
+                    Behavior on x { NumberAnimation { duration: Theme.quick } }
+
+                    Icon { anchors.centerIn: parent; visible: row.view.on; symbol: "check"; size: 16; color: Theme.pine }
+                }
+            }
+        }
+    }
+
+    // Side by side where a weekday's name has the room.
+    GridLayout {
+        visible: row.view.preference.active
+        columns: row.width < 320 && row.view.day.active ? 1 : 2
+        columnSpacing: 8
+        rowSpacing: 8
+
+        Label {
+            visible: !row.view.day.active
+            key: "Notifications_Everyday"
+            font.weight: Font.Medium
+        }
+        Dropdown {
+            element: row.view.day
+            aid: row.view.dayAid
+            Accessible.description: Loc.text("Notifications_Day")
+        }
+        Dropdown {
+            Layout.fillWidth: row.width < 320 && row.view.day.active
+            Layout.preferredWidth: 128
+            element: row.view.hour
+            aid: row.view.hourAid
+            Accessible.description: Loc.text("Notifications_Hour")
+        }
+    }
+}
