@@ -19,7 +19,12 @@ Prompt {
         element: prompt.view.loading
         spacing: 20
 
-        LoadingRing { element: prompt.view.ring; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 24 }
+        LoadingRing {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 24
+            implicitWidth: 88
+            element: prompt.view.ring
+        }
         Heading { key: "RateUs_Thanks"; size: Theme.h2; centered: true; Layout.bottomMargin: 24 }
     }
 }

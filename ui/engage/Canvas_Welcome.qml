@@ -15,7 +15,7 @@ Page {
         sprite: "scenes/sofa"
         actions: [
             PrimaryButton { key: "Welcome-Intro_Button"; command: "Intro_Next" },
-            LinkText { element: page.view.legal }
+            LinkText { element: page.view.legal; Layout.topMargin: 8; Layout.bottomMargin: 8 }
         ]
 
         Heading { key: "Welcome-Intro_Header"; size: page.titleSize; centered: true }

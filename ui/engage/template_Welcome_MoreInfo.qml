@@ -24,6 +24,7 @@ ColumnLayout {
 
         ProgressNodes {
             anchors { centerIn: parent; verticalCenterOffset: 4 }
+            width: parent.width - 2 * 72
             holder: page.view.nodes
         }
     }

@@ -10,8 +10,13 @@
 #include "engage/outside/master_navigation_external.h"
 #include "engage/questionnaire/master_personalization.h"
 #include "engage/questionnaire/master_update_moreinfo.h"
+#include "engage/questionnaire/specific_moreinfo_dropdown.h"
+#include "engage/questionnaire/specific_moreinfo_list.h"
 #include "engage/rating/master_rateus.h"
+#include "engage/sections/invitations.h"
+#include "engage/sections/specific_section_activity_welcome.h"
 #include "engage/welcome/master_welcome.h"
+#include "engage/welcome/specific_welcome_moreinfo.h"
 #include "engine/world.h"
 #include "frame/screens/master_canvas.h"
 
@@ -29,6 +34,21 @@ void Add_Outside_Links(engine::World& world) {
 
 void Add_Engage(engine::World& world, Master_Canvas& screens) {
     world.Define_Template<Specific_Notification>("template_Notification");
+    world.Define_Template<Specific_Welcome_MoreInfo>("template_Welcome_MoreInfo");
+    world.Define_Template<Specific_MoreInfo_Dropdown>("template_MoreInfo_DropDown");
+    world.Define_Template<Specific_MoreInfo_List>("template_MoreInfo_List");
+    world.Define_Template<Specific_MoreInfo_Options>("template_MoreInfo_Option");
+
+    world.Define_Template<Specific_Section_Activity_Welcome>("template_Section_Activity_Welcome",
+                                                             "template_Section_Activity");
+    world.Define_Template<Specific_Section_Feedback>("template_Section_Feedback", "SectionInvitation");
+    world.Define_Template<Specific_Section_RateUs>("template_Section_RateUs", "SectionInvitation");
+    world.Define_Template<Specific_Section_Share>("template_Section_Share", "SectionInvitation");
+    world.Define_Template<Specific_Section_Social_IG>("template_Section_Social_IG", "SectionInvitation");
+    world.Define_Template<Specific_Section_Social_TikTok>("template_Section_Social_TikTok", "SectionInvitation");
+    world.Define_Template<Specific_Section_Survey>("template_Section_Survey", "SectionInvitation");
+    world.Define_Template<Specific_Section_Survey_Premium>("template_Section_Survey_Premium", "SectionInvitation");
+    world.Define_Template<Specific_Section_Update_MoreInfo>("template_Section_Update_MoreInfo", "SectionInvitation");
 
     world.Add<Master_Personalization>();
     screens.Add_Canvas("Canvas_Update_Name", world.Add<Master_Portfolio>());

@@ -4,6 +4,8 @@
 #include "engine/random.h"
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
+#include "frame/toast/master_toast.h"
+#include "home/master_home_screen.h"
 #include "stores/profile/database_profile.h"
 
 #include <algorithm>
@@ -95,6 +97,7 @@ int Master_Portfolio::Get_Name_Edit_Counter(const Name_Inputs& inputs) {
 void Master_Portfolio::Try_Save_Name(const Name_Inputs& inputs) {
     std::ranges::for_each(inputs, &Specific_Portfolio_Name::Try_Save_Name);
     Database_Profile_->Set_List_Portfolio(Get_List_Info());
+    Master_Home_Screen_->Try_OfActivity_Update_Description();
 }
 
 void Master_Portfolio::Open_Canvas() {
@@ -128,6 +131,7 @@ void Master_Portfolio::Try_Interaction_Save() {
         Master_Mixpanel_->Set_User_MoreInfo_Did_Name_Change(true);
     }
     Master_Canvas_->Canvas_Close_ViaName("Canvas_Update_Name");
+    Master_Toast_->Try_Add_Toast({}, Master_Loc_->Get_Value("Update-Name_Toast_Save"_loc));
     Master_Mixpanel_->Record_Event_Update_Name_Save(has_changed);
 }
 

@@ -22,9 +22,11 @@ public:
     void Try_Save_Name();
 
     [[nodiscard]] std::string Get_Name_Currently_Visible() const;
-    // Both count from the last reset.
+    // Both count from the last reset. A tap on a button leaves the edit open, so an open one counts too.
     [[nodiscard]] bool Get_Has_Adjusted_Name() const { return _bln_Has_Adjusted; }
-    [[nodiscard]] int Get_Temporary_Name_Edit_Counter() const { return _int_Edit_Counter; }
+    [[nodiscard]] int Get_Temporary_Name_Edit_Counter() const {
+        return _int_Edit_Counter + (_input.Is_Editing() ? 1 : 0);
+    }
     [[nodiscard]] engine::Input& Get_Input() { return _input; }
 
     // Renames the partner in memory; the name goes out with the profile's next save.

@@ -4,6 +4,7 @@
 #include "engage/notifications/master_notifications.h"
 #include "engage/rating/master_rateus.h"
 #include "frame/screens/master_canvas.h"
+#include "progress/goal/master_goal_progress.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_threshold.h"
 #include "stores/profile/database_profile.h"
@@ -26,7 +27,7 @@ bool Master_Notifications_Prompt::Get_Passed_Condition() const {
         profile.Set_Has_Passed_Notifications_Prompt(true);
         return false;
     }
-    if (Master_RateUs_->Get_RateUs_Opened()) {
+    if (Master_RateUs_->Get_RateUs_Opened() || Master_Goal_Progress_->Get_Fill_Current() < 1) {
         return false;
     }
     const float played = profile.Get_Activity_Pack_Finish_Count() + 0.5f * profile.Get_Activity_Daily_Play_Count();

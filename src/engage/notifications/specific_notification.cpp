@@ -40,6 +40,8 @@ void Specific_Notification::Update_Visual_Preference() {
                 choice.bln_Has_Preference_Day ? choice.int_Index_Preference_Day : 0);
     Fill_Picker(_dropdown_Custom_Hour, Master_Notifications::Get_List_Preference_Hour_Loc(),
                 choice.bln_Has_Preference_Hour ? choice.int_Index_Preference_Hour : 0);
+    Specific_Dropdown_Day_->Set_Options_Width();
+    Specific_Dropdown_Hour_->Set_Options_Width();
     Listen(_dropdown_Custom_Day.On_Value_Changed, [this] {
         Info_Notification_Permission_Visual_->int_Index_Preference_Day = _dropdown_Custom_Day.Get_Value();
     });

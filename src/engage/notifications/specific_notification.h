@@ -2,8 +2,8 @@
 // of the user's choice until its screen saves.
 #pragma once
 
-#include "engine/inputs.h"
 #include "frame/texts/specific_loc.h"
+#include "frame/toolkit/specific_dropdown.h"
 #include "records/fwd.h"
 
 namespace settee {
@@ -49,6 +49,8 @@ private:
     engine::Element _obj_Preference{this, "preference", false};
     engine::Dropdown _dropdown_Custom_Day{this, "day"};
     engine::Dropdown _dropdown_Custom_Hour{this, "hour"};
+    engine::Child<Specific_Dropdown> Specific_Dropdown_Day_{this, "dayAid", _dropdown_Custom_Day};
+    engine::Child<Specific_Dropdown> Specific_Dropdown_Hour_{this, "hourAid", _dropdown_Custom_Hour};
 
     Shared<Info_Notification> Info_Notification_;
     Shared<Info_Notification_Permission> Info_Notification_Permission_;

@@ -3,12 +3,13 @@
 #include "analytics/master_mixpanel.h"
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
+#include "frame/toast/master_toast.h"
 
 namespace settee {
 
 void Master_Feedback::Open_Canvas(std::string_view from_location) {
     _str_FromLocation = from_location;
-    _tmp_InputField_Feedback.Set_Text({});
+    Reset_Input(true);
     Master_Mixpanel_->Record_Event_Feedback_Open(_str_FromLocation);
     Master_Mixpanel_->Timer_Start_Event_Feedback_Application();
     Master_Canvas_->Reset_Blocker();
@@ -25,6 +26,7 @@ void Master_Feedback::Try_Canvas_Click(std::string_view command) {
     } else if (command == "Feedback_Freeform_Submit") {
         Try_Mixpanel_Record("Submit");
         Close_Canvas();
+        Master_Toast_->Try_Add_Toast({}, Master_Loc_->Get_Value("Feedback_Toast"_loc));
     }
 }
 
@@ -37,8 +39,14 @@ void Master_Feedback::Try_Mixpanel_Record(std::string_view trigger) {
                                                          .From_Location = _str_FromLocation});
 }
 
-void Master_Feedback::Close_Canvas() {
+void Master_Feedback::Reset_Input(bool is_in_use) {
     _tmp_InputField_Feedback.Set_Text({});
+    Specific_Scrollbar_Visible_Misc_->Try_Force_Adjust_Visibility();
+    Specific_Inputfield_Raise_->Set_Enable_Inputfield(is_in_use);
+}
+
+void Master_Feedback::Close_Canvas() {
+    Reset_Input(false);
     Master_Canvas_->Canvas_Close_ViaName("Canvas_Feedback");
 }
 

@@ -2,7 +2,8 @@
 // analytics event; nothing of it stays on the device.
 #pragma once
 
-#include "engine/inputs.h"
+#include "frame/toolkit/specific_inputfield_raise.h"
+#include "frame/toolkit/specific_scrollbar_visible_misc.h"
 
 namespace settee {
 
@@ -20,6 +21,7 @@ public:
 
 private:
     void Try_Mixpanel_Record(std::string_view trigger);
+    void Reset_Input(bool is_in_use);
     void Close_Canvas();
 
     static constexpr int int_Feedback_Minimal_Count_For_Valid = 5;
@@ -30,6 +32,9 @@ private:
     engine::Ref<Master_Toast> Master_Toast_{this};
 
     engine::Input _tmp_InputField_Feedback{this, "message"};
+    engine::Child<Specific_Inputfield_Raise> Specific_Inputfield_Raise_{this, "lifter", _tmp_InputField_Feedback};
+    engine::Child<Specific_Scrollbar_Visible_Misc> Specific_Scrollbar_Visible_Misc_{this, "fader",
+                                                                                    _tmp_InputField_Feedback};
     std::string _str_FromLocation;
 };
 

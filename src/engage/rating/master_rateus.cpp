@@ -50,6 +50,7 @@ void Master_RateUs::Open_Canvas() {
     Master_Mixpanel_->Timer_Start_Event_RateUs_Prompt_Rate();
     Master_Mixpanel_->Timer_Start_Event_RateUs_Prompt_Later();
     _obj_Panel_Loading.Set_Active(false);
+    Specific_Icon_Loading_->Set_Hidden();
     _obj_Panel_Main.Set_Active(true);
     Master_Canvas_->Reset_Blocker();
     Master_Canvas_->Canvas_Open_ViaName("Canvas_RateUs_Prompt");
@@ -72,6 +73,7 @@ void Master_RateUs::Try_Interaction_Rate() {
     Master_Mixpanel_->Force_Record();
     _obj_Panel_Loading.Set_Active(true);
     _obj_Panel_Main.Set_Active(false);
+    Specific_Icon_Loading_->Start_Loading();
     _flt_Loading_Current = 0;
     _bln_Is_Loading = true;
     // The store never tells whether a rating was left, so having offered it is what counts.
@@ -93,9 +95,10 @@ void Master_RateUs::Update(float frame_time) {
         return;
     }
     _flt_Loading_Current += frame_time;
+    Specific_Icon_Loading_->Update_Percent(_flt_Loading_Current / flt_Loading_Max);
     if (_flt_Loading_Current >= flt_Loading_Max) {
         _bln_Is_Loading = false;
-        Ended_Loading();
+        Specific_Icon_Loading_->Set_Loading_Finished();
     }
 }
 
@@ -110,6 +113,7 @@ void Master_RateUs::Close_Canvas() {
     Info_Activity_.reset();
     _bln_Is_Opened = false;
     _bln_Is_Loading = false;
+    Specific_Icon_Loading_->Set_Hidden();
     Master_Canvas_->Canvas_Close_ViaName("Canvas_RateUs_Prompt");
 }
 

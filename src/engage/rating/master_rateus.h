@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engage/rating/rateus_criteria.h"
-#include "engine/elements.h"
+#include "frame/toolkit/specific_icon_loading.h"
 #include "records/fwd.h"
 
 namespace settee {
@@ -45,6 +45,7 @@ private:
 
     engine::Element _obj_Panel_Main{this, "question"};
     engine::Element _obj_Panel_Loading{this, "loading", false};
+    engine::Child<Specific_Icon_Loading> Specific_Icon_Loading_{this, "ring", [this] { Ended_Loading(); }};
     Shared<Info_Activity> Info_Activity_;
     bool _bln_Is_Opened = false;
     bool _bln_Is_Loading = false;

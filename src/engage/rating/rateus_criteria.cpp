@@ -1,5 +1,6 @@
 #include "engage/rating/rateus_criteria.h"
 
+#include "devpanel/master_dev.h"
 #include "engine/text.h"
 #include "frame/clock/master_timer.h"
 #include "stores/database_threshold.h"
@@ -22,15 +23,25 @@ void RateUs_Criteria::Reset_Triggers() {
 }
 
 bool RateUs_Criteria::Get_Passed_Criteria() const {
-    return Get_Passed_Trigger() && Get_Passed_Condition();
+    return Master_Dev_->Get_RateUs_ByPassAll() || (Get_Passed_Trigger() && Get_Passed_Condition());
 }
 
 bool RateUs_Criteria::Get_Passed_Trigger() const {
-    return Was_Pack_Liked() && Was_Pack_Long_Enough();
+    const auto& dev = *Master_Dev_;
+    if (dev.Get_RateUs_Trigger_ByPass()) {
+        return true;
+    }
+    return (dev.Get_RateUs_ByPass_Condition_PackSentiment() || Was_Pack_Liked()) &&
+           (dev.Get_RateUs_ByPass_Condition_PackDuration() || Was_Pack_Long_Enough());
 }
 
 bool RateUs_Criteria::Get_Passed_Condition() const {
-    return Has_Enough_Days() && !Has_Rated() && Get_Passed_Rate_Later();
+    const auto& dev = *Master_Dev_;
+    if (dev.Get_RateUs_Condition_ByPass()) {
+        return true;
+    }
+    return (dev.Get_RateUs_ByPass_Condition_DayCounter() || Has_Enough_Days()) &&
+           (dev.Get_RateUs_ByPass_Condition_AlreadyRated() || !Has_Rated()) && Get_Passed_Rate_Later();
 }
 
 bool RateUs_Criteria::Was_Pack_Liked() const {
@@ -51,7 +62,7 @@ bool RateUs_Criteria::Has_Rated() const {
 
 bool RateUs_Criteria::Get_Passed_Rate_Later() const {
     const auto end = Get_Rate_Later_End();
-    if (end.empty()) {
+    if (end.empty() || Master_Dev_->Get_RateUs_ByPass_Condition_RateLater()) {
         return true;
     }
     if (Master_Timer::Get_Duration_Between_FromDate_ToDate(Master_Timer_->Get_Now_withTime(true), end) > 0) {

@@ -8,8 +8,8 @@
 #include "frame/startup/master_launch_scene_main.h"
 #include "frame/texts/master_loc.h"
 #include "home/master_home_screen.h"
-#include "home/master_section.h"
-#include "home/specific_home_screen_thisweek.h"
+#include "home/section/master_section.h"
+#include "home/tabs/specific_home_screen_thisweek.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_activity.h"
 #include "stores/database_section.h"
@@ -153,7 +153,7 @@ void Master_Welcome::Update_Visual_Gift() {
 }
 
 int Master_Welcome::Get_Gift_Count() const {
-    const auto section = Database_Section_->Get_Info_ViaID(Master_Section::int_Section_ID_Welcome);
+    const auto section = Database_Section_->Get_Info_ViaID(Master_Section::int_SectionID_Welcome);
     if (!Is_Present(section)) {
         return 0;
     }
