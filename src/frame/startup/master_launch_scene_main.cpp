@@ -1,7 +1,11 @@
 #include "frame/startup/master_launch_scene_main.h"
 
+#include "engage/names/master_portfolio.h"
+#include "engage/questionnaire/master_personalization.h"
+#include "engage/welcome/master_welcome.h"
 #include "frame/clock/master_timer.h"
 #include "frame/screens/master_canvas.h"
+#include "home/master_home_screen.h"
 #include "progress/achievement/master_achievement.h"
 #include "progress/streak/master_streak.h"
 #include "stores/profile/database_profile.h"
@@ -21,8 +25,19 @@ void Master_Launch_Scene_Main::Enable_Dependency() {
     Master_Achievement_->Enable_Initiate();
 }
 
-void Master_Launch_Scene_Main::Enable_Canvas() {}
+void Master_Launch_Scene_Main::Enable_Canvas() {
+    if (!Database_Profile_->Get_Has_Passed_Welcome()) {
+        Master_Welcome_->Open_Canvas();
+        return;
+    }
+    Enable_Screens();
+    Master_Home_Screen_->Open_Canvas_Default();
+}
 
-void Master_Launch_Scene_Main::Enable_Screens() {}
+void Master_Launch_Scene_Main::Enable_Screens() {
+    Master_Personalization_->Try_Enable_Initiate();
+    Master_Portfolio_->Enable_Initiate();
+    Master_Home_Screen_->Enable_Initiate();
+}
 
 } // namespace settee

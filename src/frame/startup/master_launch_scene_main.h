@@ -9,8 +9,12 @@ namespace settee {
 class Database_Profile;
 class Master_Achievement;
 class Master_Canvas;
+class Master_Home_Screen;
+class Master_Personalization;
+class Master_Portfolio;
 class Master_Streak;
 class Master_Timer;
+class Master_Welcome;
 
 class Master_Launch_Scene_Main final : public engine::Component {
 public:
@@ -28,7 +32,11 @@ private:
     engine::Ref<Master_Achievement> Master_Achievement_{this};
     engine::Ref<Master_Canvas> Master_Canvas_{this};
     engine::Ref<Master_Streak> Master_Streak_{this};
+    engine::Ref<Master_Home_Screen> Master_Home_Screen_{this};
+    engine::Ref<Master_Personalization> Master_Personalization_{this};
+    engine::Ref<Master_Portfolio> Master_Portfolio_{this};
     engine::Ref<Master_Timer> Master_Timer_{this};
+    engine::Ref<Master_Welcome> Master_Welcome_{this};
 };
 
 } // namespace settee

@@ -1,0 +1,95 @@
+#include "engage/names/master_portfolio.h"
+#include "engage/notifications/master_notifications_prompt.h"
+#include "engage/notifications/master_notifications_visual.h"
+#include "engage/outside/master_feedback.h"
+#include "engage/questionnaire/master_update_moreinfo.h"
+#include "engage/rating/master_rateus.h"
+#include "journeys/journey.h"
+#include "stores/profile/database_profile.h"
+
+namespace {
+
+using namespace settee;
+using testing::ElementsAre;
+
+class Engage_Journey : public Journey, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+            Use_Small_German_Phone();
+        }
+        phone.Skip_Welcome();
+        Start();
+    }
+};
+
+TEST_P(Engage_Journey, A_reminder_chosen_in_the_settings_is_scheduled_when_the_app_is_left) {
+    phone.notifications.grants_permission = false;
+    phone.Get<Master_Notifications_Visual>().Open_Canvas();
+    Wait(0.5);
+    driver->Tap("Toggle", {}, 1);
+    Tap("Toggle", {}, 1);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Notifications_Reminder");
+    driver->Tap("DeviceSettings");
+    EXPECT_EQ(phone.outside.app_settings_opened, 1);
+
+    phone.notifications.permitted = true;
+    driver->Tap("Toggle", {}, 1);
+    driver->Choose(2, 0);
+    driver->Choose(1, 1);
+    Tap("Toggle", {}, 0);
+    driver->Tap("Toggle", {}, 0);
+    driver->Tap("Save");
+    driver->Focus(false);
+    ASSERT_EQ(phone.notifications.scheduled.size(), 5U);
+    EXPECT_EQ(fake::Format_Time(phone.notifications.scheduled.at(20).at), "2025-03-12 01:00:00");
+}
+
+TEST_P(Engage_Journey, The_reminder_prompt_saves_only_with_a_switch_on) {
+    phone.Get<Master_Notifications_Prompt>().Dev_Force_Open_Canvas();
+    Wait(0.5);
+    driver->Tap("Toggle");
+    EXPECT_THROW(driver->Tap("Save"), std::runtime_error) << "the first tap only asks the system";
+    Tap("Toggle");
+    driver->Tap("Save");
+    EXPECT_TRUE(phone.Get<Database_Profile>().Get_Notification_Permission(10)->bln_Is_Permitted);
+}
+
+TEST_P(Engage_Journey, The_rating_prompt_hands_over_to_the_store_and_closes_itself) {
+    phone.Get<Master_RateUs>().Dev_Force_Open_Canvas();
+    Wait(0.5);
+    Tap("Rate");
+    driver->Wait(3);
+    EXPECT_EQ(phone.outside.reviews_launched, 1);
+    EXPECT_NE(phone.Top_Screen(), "Canvas_RateUs_Prompt");
+}
+
+TEST_P(Engage_Journey, Names_an_answer_and_feedback_can_be_given_later) {
+    phone.Get<Master_Portfolio>().Open_Canvas();
+    Wait(0.5);
+    driver->Type("Thomas", 1);
+    driver->Tap("Save");
+    EXPECT_THAT(phone.Get<Master_Portfolio>().Get_List_String(), ElementsAre("Maya", "Thomas"));
+    driver->Wait(6);
+
+    phone.Get<Master_Update_MoreInfo>().Open_Canvas_ViaQuestionName("GoalofApp");
+    driver->Tap("Switch_Active", {}, 3);
+    Wait(0.5);
+    driver->Tap("Save");
+    EXPECT_THAT(phone.Get<Database_Profile>().Get_MoreInfo_Save_viaQuestionName("GoalofApp")->lststr_Option_Name,
+                ElementsAre("Conflicts"));
+    driver->Wait(6);
+
+    const std::string message = "More <i>games</i>, {0} \"please\" 🎲";
+    phone.Get<Master_Feedback>().Open_Canvas("Settings");
+    Wait(0.5);
+    driver->Type(message);
+    driver->Tap("Feedback_Freeform_Submit");
+    EXPECT_EQ(std::get<std::string>(phone.analytics.Named("Feedback_Application").at(0).properties.at("Description")),
+              message);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Engage_Journey, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Small_German" : "Reference"; });
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "engage/names/master_portfolio.h"
+#include "journeys/journey.h"
+#include "stores/profile/database_profile.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Welcome_Journey : public Journey, public testing::WithParamInterface<bool> {
+protected:
+    [[nodiscard]] std::vector<std::string> Answer(std::string_view question) const {
+        return phone.Get<settee::Database_Profile>().Get_MoreInfo_Save_viaQuestionName(question)->lststr_Option_Name;
+    }
+};
+
+TEST_P(Welcome_Journey, A_couple_answers_the_questions_gives_their_names_and_is_not_asked_again) {
+    if (GetParam()) {
+        Use_Small_German_Phone();
+    }
+    Start();
+    driver->Tap("TermsOfService");
+    driver->Tap("PrivacyPolicy");
+    EXPECT_THAT(phone.outside.links, ElementsAre(HasSubstr("/terms"), HasSubstr("/privacy")));
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+
+    EXPECT_THROW(driver->Tap("MoreInfo_Next"), std::runtime_error) << "Next is covered until there is an answer";
+    driver->Tap("Switch_Active", {}, 2);
+    Tap("Switch_Active", {}, 0);
+    Tap("MoreInfo_Next");
+    Tap("MoreInfo_Skip");
+    driver->Choose(2, 1);
+    driver->Choose(3, 1);
+    Wait(0.2);
+    Tap("MoreInfo_Next");
+    driver->Tap("Switch_Active", {}, 4);
+    Tap("MoreInfo_Next");
+
+    const std::string awkward = "<b>{1}</b> \"נועה\" 💛";
+    driver->Type("  Maya ", 0);
+    driver->Type(awkward, 1);
+    Wait(0.2);
+    EXPECT_THAT(driver->Texts(), Contains(testing::StartsWith("Maya, ")));
+    Tap("Name_Next");
+    EXPECT_THAT(driver->Texts(), Contains(HasSubstr(awkward)));
+    Tap("Gift_Next");
+    EXPECT_THAT(phone.Screens(), testing::Not(Contains("Canvas_Welcome")));
+
+    Start();
+    EXPECT_THAT(phone.Screens(), testing::Not(Contains("Canvas_Welcome")));
+    EXPECT_THAT(phone.Get<settee::Master_Portfolio>().Get_List_String(), ElementsAre("Maya", awkward));
+    EXPECT_THAT(Answer("GoalofApp"), ElementsAre("Learn", "Quality Time"));
+    EXPECT_THAT(Answer("Features"), ElementsAre());
+    EXPECT_THAT(Answer("Relationship-Status"), ElementsAre("NA"));
+    EXPECT_THAT(Answer("Relationship-Duration"), ElementsAre("5-10 years"));
+    EXPECT_THAT(Answer("Parent-Status"), ElementsAre("No"));
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Welcome_Journey, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Small_German" : "Reference"; });
+
+} // namespace
