@@ -17,7 +17,7 @@ Item {
     Rectangle {
         id: card
 
-        anchors { fill: parent; bottomMargin: 8 }
+        anchors { fill: parent; bottomMargin: 12 }
         visible: height >= 72
         radius: Theme.cardRadius
         color: Theme.blush

@@ -47,7 +47,7 @@ Item {
 
         Picture {
             anchors { centerIn: parent; verticalCenterOffset: Math.max(0, stage.height - 240) / 7 }
-            width: Math.min(stage.width * 0.8, (stage.height - 20) * 16 / 11)
+            width: Math.min(stage.width * 0.74, (stage.height - 20) * 16 / 11)
             height: width * 11 / 16
             visible: height > 56
             sprite: step.sprite
@@ -68,7 +68,6 @@ Item {
 
         anchors { left: parent.left; right: parent.right; top: stage.bottom; bottom: actionColumn.top }
         anchors.topMargin: Math.max(12, Math.min(40, 24 + (stage.spare - stage.height) / 2))
-        sideMargin: Theme.margin + 4
         spacing: 12
     }
 

@@ -7,6 +7,7 @@
 #include "frame/screens/master_canvas.h"
 #include "home/master_home_screen.h"
 #include "progress/achievement/master_achievement.h"
+#include "progress/achievement/master_achievement_earned.h"
 #include "progress/streak/master_streak.h"
 #include "stores/profile/database_profile.h"
 
@@ -32,12 +33,16 @@ void Master_Launch_Scene_Main::Enable_Canvas() {
     }
     Enable_Screens();
     Master_Home_Screen_->Open_Canvas_Default();
+    if (Master_Achievement_Earned_->Get_Needed_Open_Canvas()) {
+        Master_Achievement_Earned_->Open_Canvas(nullptr);
+    }
 }
 
 void Master_Launch_Scene_Main::Enable_Screens() {
     Master_Personalization_->Try_Enable_Initiate();
     Master_Portfolio_->Enable_Initiate();
     Master_Home_Screen_->Enable_Initiate();
+    Master_Achievement_Earned_->Enable_Initiate();
 }
 
 } // namespace settee

@@ -8,6 +8,7 @@ namespace settee {
 
 class Database_Profile;
 class Master_Achievement;
+class Master_Achievement_Earned;
 class Master_Canvas;
 class Master_Home_Screen;
 class Master_Personalization;
@@ -30,6 +31,7 @@ private:
 
     engine::Ref<Database_Profile> Database_Profile_{this};
     engine::Ref<Master_Achievement> Master_Achievement_{this};
+    engine::Ref<Master_Achievement_Earned> Master_Achievement_Earned_{this};
     engine::Ref<Master_Canvas> Master_Canvas_{this};
     engine::Ref<Master_Streak> Master_Streak_{this};
     engine::Ref<Master_Home_Screen> Master_Home_Screen_{this};
