@@ -35,8 +35,8 @@ void Master_Daily_Play::Try_Daily_Play_ViaDaily(const Specific_Activity* item, S
     Info_Activity_Save_ = Database_Profile_->Get_Activity_Save_ViaID(_activity.info->int_ID);
 
     Generate_Card();
-    _tmp_Title.Set_Text(Get_Daily_Title(*Info_Daily_, *Master_Loc_));
-    _colors.Update_Visual(*_activity.info);
+    Update_Visual();
+    Listen(Master_Loc_->On_Language_Changed(), [this] { Update_Visual(); });
     _visit_timer.Restart();
     _confetti->Begin();
 
@@ -52,6 +52,11 @@ void Master_Daily_Play::Try_Daily_Play_ViaDaily(const Specific_Activity* item, S
     Master_Mixpanel_->Timer_Start_Event_Daily_Rating();
     Master_Canvas_->Reset_Blocker();
     Master_Canvas_->Canvas_Open_ViaName(canvas);
+}
+
+void Master_Daily_Play::Update_Visual() {
+    _tmp_Title.Set_Text(Get_Daily_Title(*Info_Daily_, *Master_Loc_));
+    _colors.Update_Visual(*_activity.info);
 }
 
 void Master_Daily_Play::Generate_Card() {

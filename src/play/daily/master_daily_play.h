@@ -39,6 +39,7 @@ public:
     [[nodiscard]] bool Get_Is_Specific_Activity_Daily_Rated() const;
 
 private:
+    void Update_Visual();
     void Generate_Card();
     void Try_Complete();
     void Update_User_Properties();
