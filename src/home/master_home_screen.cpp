@@ -7,6 +7,8 @@
 #include "records/info_activity.h"
 #include "stores/database_ab_setup.h"
 #include "stores/profile/database_profile.h"
+#include "home/explore/master_explore_detail.h"
+#include "progress/achievement/master_achievement_list.h"
 
 namespace settee {
 
@@ -33,6 +35,8 @@ void Master_Home_Screen::Open_Canvas_Default() {
 }
 
 void Master_Home_Screen::Close_Canvas_All() {
+    Master_Explore_Detail_->Try_Close_Canvas();
+    Master_Achievement_List_->Try_Close_Canvas();
     for (auto* tab : Get_Tabs()) {
         tab->Close_Canvas();
     }

@@ -11,6 +11,8 @@ namespace settee {
 
 class Database_AB_Setup;
 class Database_Profile;
+class Master_Achievement_List;
+class Master_Explore_Detail;
 class Master_Mixpanel;
 class Specific_Activity;
 class Specific_Home_Screen;
@@ -61,6 +63,8 @@ private:
 
     engine::Ref<Database_AB_Setup> Database_AB_Setup_{this};
     engine::Ref<Database_Profile> Database_Profile_{this};
+    engine::Ref<Master_Achievement_List> Master_Achievement_List_{this};
+    engine::Ref<Master_Explore_Detail> Master_Explore_Detail_{this};
     engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
 
     std::array<engine::Link, 4> _lst_Specific_Home_Screen{

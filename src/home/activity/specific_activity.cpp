@@ -7,6 +7,8 @@
 #include "home/section/specific_section.h"
 #include "stores/database_refresh_rate.h"
 #include "stores/profile/database_profile.h"
+#include "stores/database_label.h"
+#include "frame/flow/master_canvas_flow.h"
 
 namespace settee {
 
@@ -105,23 +107,35 @@ void Specific_Activity::Update_Visual_ViaLanguageChange() {
 }
 
 bool Specific_Activity::Try_Begin_Interaction() {
-    return !Master_Canvas_->Get_Is_Blocked();
+    if (Master_Canvas_->Get_Is_Blocked()) {
+        return false;
+    }
+    Master_Canvas_Flow_->Set_Info_Activity_Latest(Info_Activity_);
+    return true;
 }
 
 void Specific_Activity::Try_Add_Label_New() {
     const auto save = Database_Profile_->Get_Activity_Save_ViaID(Info_Activity_->int_ID);
-    _obj_Label_New.Set_Active(Info_Activity_->bln_Label_Has_New && !(save && save->bln_Has_Introduction));
+    Set_Label_New(Info_Activity_->bln_Label_Has_New && !(save && save->bln_Has_Introduction));
 }
 
 void Specific_Activity::Try_Remove_Label_New() {
-    _bln_Had_Label_New = _obj_Label_New.Is_Active();
-    _obj_Label_New.Set_Active(false);
+    _bln_Had_Label_New = _bln_Is_New;
+    Set_Label_New(false);
 }
 
 void Specific_Activity::Remove_Label_New_ViaHasIntroduction() {
     if (Get_Is_Activity_Legit()) {
-        _obj_Label_New.Set_Active(false);
+        Set_Label_New(false);
     }
+}
+
+void Specific_Activity::Set_Label_New(bool is_new) {
+    _bln_Is_New = is_new;
+    if (is_new) {
+        Specific_Label_New_->Enable_Initiate(Database_Label_->Get_Info_ViaName("Activity_Label_New"), Info_Activity_->bln_Use_Dark_Mode);
+    }
+    Specific_Label_New_->Set_Active(is_new && Specific_Label_New_->Get_Is_Legit());
 }
 
 bool Specific_Activity::Get_Is_Type_Activity(std::string_view type) const {

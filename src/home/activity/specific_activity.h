@@ -6,14 +6,17 @@
 #include "home/refresh_period.h"
 #include "records/info_activity.h"
 #include "records/info_activity_save.h"
+#include "frame/toolkit/specific_label.h"
 
 namespace settee {
 
 class Database_GameSprite;
+class Database_Label;
 class Database_Profile;
 class Database_Refresh_Rate;
 class Master_Activity;
 class Master_Canvas;
+class Master_Canvas_Flow;
 class Master_Dev;
 class Master_Loc;
 class Master_Mixpanel;
@@ -101,12 +104,16 @@ private:
     [[nodiscard]] bool Pass_Gates();
     void Try_Initiate_RefreshRate();
     void Update_Visual_ViaLanguageChange();
+    void Set_Label_New(bool is_new);
 
     static constexpr double flt_Duration_RefreshRate_Delay = 0.5;
 
+    engine::Ref<Database_Label> Database_Label_{this};
+    engine::Ref<Master_Canvas_Flow> Master_Canvas_Flow_{this};
     engine::Ref<Master_Dev> Master_Dev_{this};
     Refresh_Period _period{this, flt_Duration_RefreshRate_Delay};
-    engine::Element _obj_Label_New{this, "isNew", false};
+    engine::Child<Specific_Label> Specific_Label_New_{this, "newLabel"};
+    bool _bln_Is_New = false;
     bool _bln_Had_Label_New = false;
     bool _bln_Is_Legit_Initiate_Specific = false;
     bool _bln_Is_Legit_Initiate_Trailing_Specific = false;

@@ -30,15 +30,20 @@ void Specific_Activity_Tile::Try_Populate_Activity_Default() {
 
 void Specific_Activity_Tile::Update_Visual() {
     const Info_Activity& info = *Info_Activity_;
-    const engine::Color ink = Master_Color_->Get_Color_UseDarkMode(info.bln_Use_Dark_Mode);
     _tmp_Name.Set_Text(Master_Loc_->Get_Value(info.str_Name_Loc));
-    _tmp_Name.Set_Color(ink);
+    _tmp_Name.Set_Color(Master_Color_->Get_Color_UseDarkMode(info.bln_Use_Dark_Mode));
     _tmp_Type_Name.Set_Text(Master_Loc_->Get_Value(info.str_Type_Name_Loc));
-    Image_Illustration_.Set_Sprite(info.str_Illustration_Sprite_Name.empty()
-                                       ? std::string()
-                                       : Database_GameSprite_->Get_Sprite_ViaName(info.str_Illustration_Sprite_Name));
-    Image_Background_.Set_Sprite(Database_GameSprite_->Get_Sprite_ViaName(info.str_Background_Sprite_Name));
+    Show_Sprite(Image_Illustration_, info.str_Illustration_Sprite_Name);
+    Show_Sprite(Image_Background_, info.str_Background_Sprite_Name);
+    // The tile has the colour of its play screen, or else one on which its text can be read.
+    Image_Background_.Set_Color(Master_Color_->Get_Is_Color_ViaHex(info.str_Color_Hex_Play_Background)
+        ? Master_Color_->Get_Color_ViaHex(info.str_Color_Hex_Play_Background) : Master_Color_->Get_Color_UseDarkMode(!info.bln_Use_Dark_Mode));
     Update_Fill_Progression_Bar();
+}
+
+void Specific_Activity_Tile::Show_Sprite(engine::Image& image, std::string_view name) const {
+    image.Set_Active(!name.empty());
+    image.Set_Sprite(name.empty() ? std::string() : Database_GameSprite_->Get_Sprite_ViaName(name));
 }
 
 void Specific_Activity_Tile::Try_Canvas_Click(std::string_view command) {

@@ -31,6 +31,7 @@ protected:
 private:
     void Try_Enable_Activity_Specific() final;
     void Try_Populate_Activity_Default() final;
+    void Show_Sprite(engine::Image& image, std::string_view name) const;
 
     engine::Ref<Master_Color> Master_Color_{this};
     std::string_view _type;

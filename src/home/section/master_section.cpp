@@ -54,6 +54,17 @@ std::vector<int> Master_Section::Get_List_ActivityID_ViaSection(const Shared<Inf
     return logic_is("Dev_All_Activity") ? Get_List_All() : std::vector<int>();
 }
 
+void Master_Section::Update_List_At_Build(const Shared<Info_Section>& section, Info_Section_Save& save) const {
+    if (section->str_RefreshRate_Name.empty()) {
+        save.lstint_Last_Known_ActivityID = Get_List_ActivityID_ViaSection(section);
+    }
+}
+
+void Master_Section::Update_List_At_Refresh(const Shared<Info_Section>& section, const Shared<Info_Section_Save>& save) const {
+    save->lstint_Last_Known_ActivityID = Get_List_ActivityID_ViaSection(section);
+    Database_Profile_->Try_Save_Section_Save(save);
+}
+
 std::vector<int> Master_Section::Get_List_Specific(const Info_Section& section) const {
     std::vector<int> ids = section.lstint_Specific_ActivityID;
     std::erase_if(ids, [&](int id) { return section.int_ID == 0 || !Database_Activity_->Get_Exists_ViaID(id); });

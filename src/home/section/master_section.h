@@ -26,6 +26,11 @@ public:
 
     // The ids that the section's content logic gives now. The random picks differ with every call.
     [[nodiscard]] std::vector<int> Get_List_ActivityID_ViaSection(const Shared<Info_Section>& section) const;
+    // Both put those ids into the section's save. At a build, a section with a refresh rate keeps its list,
+    // and the profile is not written.
+    void Update_List_At_Build(const Shared<Info_Section>& section, Info_Section_Save& save) const;
+    void Update_List_At_Refresh(const Shared<Info_Section>& section, const Shared<Info_Section_Save>& save) const;
+
     // Ids without a record are dropped; disabled records and repeats stay.
     [[nodiscard]] List<Info_Activity> Convert_ActivityID_To_Info_Activity(const std::vector<int>& ids) const;
     // The stored ids as records, behind the activities of the calendar windows that are open for the section.

@@ -8,6 +8,7 @@
 #include "stores/database_section.h"
 #include "stores/database_section_view.h"
 #include "stores/profile/database_profile.h"
+#include "play/score/specific_home_screen_score.h"
 
 namespace settee {
 

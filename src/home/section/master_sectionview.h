@@ -12,6 +12,7 @@ class Database_Section;
 class Database_Section_View;
 class Master_Home_Screen;
 class Master_Timer;
+class Specific_Home_Screen_Score;
 
 class Master_SectionView final : public engine::Component {
 public:
@@ -52,6 +53,7 @@ private:
     engine::Ref<Database_Section_View> Database_Section_View_{this};
     engine::Ref<Master_Home_Screen> Master_Home_Screen_{this};
     engine::Ref<Master_Timer> Master_Timer_{this};
+    engine::Ref<Specific_Home_Screen_Score> Specific_Home_Screen_Score_{this};
 };
 
 } // namespace settee

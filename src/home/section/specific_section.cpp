@@ -12,6 +12,7 @@
 #include "stores/database_refresh_rate.h"
 #include "stores/database_section_view.h"
 #include "stores/profile/database_profile.h"
+#include "stores/database_label.h"
 
 namespace settee {
 
@@ -53,10 +54,12 @@ bool Specific_Section::Pass_Gates() {
     Try_Initiate_Section_Save();
     Try_Enable_Section_Specific();
     Try_Initiate_RefreshRate();
+    Try_Initiate_Label(*Specific_Label_RefreshRate_, "Section_Label_RefreshRate", _period.Get_Is_Running() && Info_Section_->bln_RefreshRate_Has_Label);
     if (!_bln_Is_Legit_RefreshRate && !show_all) {
         return false;
     }
     Try_Initiate_TimeLimited();
+    Try_Initiate_Label(*Specific_Label_TimeLimited_, "Section_Label_TimeLimited", DateTime_Time_Limited_End_ && Info_Section_->bln_TimeLimited_Has_Label);
     if (!_bln_Is_Legit_Time_Limited) {
         return false;
     }
@@ -74,6 +77,7 @@ bool Specific_Section::Pass_Gates() {
         return false;
     }
     Update_Visual();
+    Update_Labels();
     Try_Initiate_Section_View();
     return _bln_Is_Legit_Section_View || show_all;
 }
@@ -150,6 +154,22 @@ double Specific_Section::Get_TimeLimited_Remaining() const {
     return std::chrono::duration<double>(*DateTime_Time_Limited_End_ - Master_Timer_->Get_Now()).count();
 }
 
+void Specific_Section::Try_Initiate_Label(Specific_Label& label, std::string_view name, bool is_wanted) {
+    if (is_wanted) {
+        label.Enable_Initiate(Database_Label_->Get_Info_ViaName(name), true);
+    }
+    label.Set_Active(is_wanted && label.Get_Is_Legit());
+}
+
+void Specific_Section::Update_Labels() {
+    if (DateTime_Time_Limited_End_) {
+        Specific_Label_TimeLimited_->Update_Visual_Description(static_cast<float>(Get_TimeLimited_Remaining()));
+    }
+    if (_period.Get_Is_Running()) {
+        Specific_Label_RefreshRate_->Update_Visual_Description(static_cast<float>(_period.Get_Remaining()));
+    }
+}
+
 void Specific_Section::Try_Initiate_Section_View() {
     const auto rule = Database_Section_View_->Get_Info_Active_ViaSectionID(Info_Section_->int_ID);
     Master_SectionView_->Try_Enable_Section_View_Save(Info_Section_);
@@ -169,6 +189,7 @@ void Specific_Section::Update(float /*frame_time*/) {
     if (_period.Get_Is_Over()) {
         Try_RefreshRate_Next();
     }
+    Update_Labels();
 }
 
 void Specific_Section::Set_Active(bool active) {

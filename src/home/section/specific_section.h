@@ -6,9 +6,11 @@
 #include "engine/elements.h"
 #include "home/refresh_period.h"
 #include "records/info_section.h"
+#include "frame/toolkit/specific_label.h"
 
 namespace settee {
 
+class Database_Label;
 class Database_Profile;
 class Database_Refresh_Rate;
 class Database_Section_View;
@@ -113,6 +115,8 @@ private:
     void Try_Initiate_RefreshRate();
     void Try_RefreshRate_Next();
     void Try_Initiate_TimeLimited();
+    void Try_Initiate_Label(Specific_Label& label, std::string_view name, bool is_wanted);
+    void Update_Labels();
     void Try_Initiate_Section_View();
     void Try_Update_Section_View_Save_ViaInteraction();
     void Try_Record_Section_Sort();
@@ -121,11 +125,14 @@ private:
 
     static constexpr double flt_Duration_RefreshRate_Delay = 0.2;
 
+    engine::Ref<Database_Label> Database_Label_{this};
     engine::Ref<Database_Refresh_Rate> Database_Refresh_Rate_{this};
     engine::Ref<Database_Section_View> Database_Section_View_{this};
     engine::Ref<Master_Dev> Master_Dev_{this};
     engine::Ref<Master_SectionView> Master_SectionView_{this};
 
+    engine::Child<Specific_Label> Specific_Label_RefreshRate_{this, "refreshLabel"};
+    engine::Child<Specific_Label> Specific_Label_TimeLimited_{this, "timeLabel"};
     Refresh_Period _period{this, flt_Duration_RefreshRate_Delay};
     // Set while a time limit runs.
     std::optional<Date_Time> DateTime_Time_Limited_End_;

@@ -14,19 +14,20 @@ std::vector<std::shared_ptr<Specific_Activity>> Specific_Section_Activity::Get_L
     return Transform_Activity_Holder_.Get_Items<Specific_Activity>();
 }
 
-// A section with a refresh rate keeps its stored list until the period changes.
 void Specific_Section_Activity::Try_Populate_Section_Default() {
-    if (!Get_Has_RefreshRate()) {
-        Info_Section_Save_->lstint_Last_Known_ActivityID =
-            Master_Section_->Get_List_ActivityID_ViaSection(Info_Section_);
-    }
+    Master_Section_->Update_List_At_Build(Info_Section_, *Info_Section_Save_);
     Generate_Activities();
 }
 
 void Specific_Section_Activity::Try_Populate_Section_ViaRefresh() {
-    Info_Section_Save_->lstint_Last_Known_ActivityID = Master_Section_->Get_List_ActivityID_ViaSection(Info_Section_);
-    Database_Profile_->Try_Save_Section_Save(Info_Section_Save_);
+    Master_Section_->Update_List_At_Refresh(Info_Section_, Info_Section_Save_);
     Generate_Activities();
+}
+
+Specific_ScrollRect_Snap_Misc::Describe Specific_Section_Activity::Make_Describer() const {
+    return [this](engine::Component& item) {
+        return Specific_ScrollRect_Snap_Misc::Focus{Get_Section_Name(), static_cast<Specific_Activity&>(item).Get_Info()->str_Mixpanel_Name};
+    };
 }
 
 void Specific_Section_Activity::Generate_Activities() {

@@ -4,6 +4,7 @@
 
 #include "engine/holder.h"
 #include "home/section/specific_section.h"
+#include "frame/toolkit/specific_scrollrect_snap_misc.h"
 
 namespace settee {
 
@@ -26,10 +27,12 @@ protected:
 
 private:
     void Generate_Activities();
+    [[nodiscard]] Specific_ScrollRect_Snap_Misc::Describe Make_Describer() const;
 
     engine::Ref<Master_Activity> Master_Activity_{this};
     engine::Ref<Master_Section> Master_Section_{this};
     engine::Holder Transform_Activity_Holder_{this, "activities"};
+    engine::Child<Specific_ScrollRect_Snap_Misc> _carousel{this, "carousel", Transform_Activity_Holder_, Make_Describer()};
 };
 
 // The packs that were left half-way. Its content logic does all the work.

@@ -9,6 +9,8 @@
 #include "home/section/specific_section.h"
 #include "stores/database_section.h"
 #include "stores/database_template.h"
+#include "progress/streak/master_streak.h"
+#include "frame/screens/canvas_generic_misc.h"
 
 #include <cmath>
 #include <ranges>
@@ -26,12 +28,22 @@ constexpr std::array section_kinds{
 constexpr float stopped_speed = 5;
 constexpr float seconds_between_scroll_records = 1;
 
+std::optional<std::string> Get_Seen_Name(engine::Component& item) {
+    const auto& section = static_cast<const Specific_Section&>(item);
+    if (!section.Get_Is_Section_Legit()) {
+        return std::nullopt;
+    }
+    return section.Get_Screen_Name_Mixpanel() + "-" + section.Get_Section_Name();
+}
+
 } // namespace
 
 Specific_Home_Screen::Specific_Home_Screen(engine::World& world, std::string canvas_name,
                                            std::string mixpanel_screen_name)
     : Component(world), _str_Canvas_Name(std::move(canvas_name)),
-      _str_Mixpanel_Screen_Name(std::move(mixpanel_screen_name)) {}
+      _str_Mixpanel_Screen_Name(std::move(mixpanel_screen_name)) {
+    Specific_ScrollRect_Visible_Record_Misc_->Watch_Sections(Transform_Section_Holder_, Get_Seen_Name);
+}
 
 void Specific_Home_Screen::Enable_Initiate() {
     _home.Set(Master_Home_Screen_.Get());
@@ -78,6 +90,8 @@ void Specific_Home_Screen::Try_Safety_Section_IsLegit() {
 
 void Specific_Home_Screen::Open_Canvas() {
     Master_Home_Screen_->Close_Canvas_All();
+    Master_Canvas_->Get_Canvas_ViaName(_str_Canvas_Name)->Prepare_Layout();
+    Specific_ScrollRect_Visible_Record_Misc_->Try_Capture_Objects();
     _bln_Has_ScrollRec_Moved = _bln_Record_ScrollRec_Moved_Blocked = false;
 }
 
@@ -101,7 +115,9 @@ void Specific_Home_Screen::Try_Canvas_Click(std::string_view command) {
     }
 }
 
-void Specific_Home_Screen::Open_Streak() {}
+void Specific_Home_Screen::Open_Streak() {
+    Master_Streak_->Open_Canvas(_str_Mixpanel_Screen_Name, true);
+}
 
 void Specific_Home_Screen::Update(float /*frame_time*/) {
     if (_bln_Has_ScrollRec_Moved && !_bln_Record_ScrollRec_Moved_Blocked &&

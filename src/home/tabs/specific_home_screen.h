@@ -5,6 +5,7 @@
 #include "engine/holder.h"
 #include "engine/inputs.h"
 #include "records/fwd.h"
+#include "frame/toolkit/specific_scrollrect_visible_record_misc.h"
 
 namespace settee {
 
@@ -17,6 +18,7 @@ class Master_Dev;
 class Master_Home_Screen;
 class Master_Loc;
 class Master_Mixpanel;
+class Master_Streak;
 class Specific_Section;
 
 class Specific_Home_Screen : public engine::Component {
@@ -66,6 +68,7 @@ protected:
     // The origin that screens opened from this tab report.
     const std::string _str_Mixpanel_Screen_Name;
     engine::Scroll_View ScrollRect_{this, "scroll"};
+    engine::Child<Specific_ScrollRect_Visible_Record_Misc> Specific_ScrollRect_Visible_Record_Misc_{this, "seen", ScrollRect_, [this] { Try_Set_Has_ScrollRec_Moved(); }};
 
 private:
     [[nodiscard]] std::string Get_Template_Name(const Info_Section& info) const;
@@ -75,6 +78,7 @@ private:
     engine::Ref<Database_Section> Database_Section_{this};
     engine::Ref<Master_Activity> Master_Activity_{this};
     engine::Ref<Master_Home_Screen> Master_Home_Screen_{this};
+    engine::Ref<Master_Streak> Master_Streak_{this};
 
     engine::Link _home{this, "home"};
     engine::Holder Transform_Section_Holder_{this, "sections"};

@@ -1,0 +1,17 @@
+import QtQuick
+import Settee
+
+HomeTab {
+    id: tab
+
+    spacing: 8
+
+    Item { implicitHeight: 0 }
+
+    HomeHeader {
+        intro: Loc.text("Home_Explore_Intro")
+        title: Loc.text("Home_Tab_Explore")
+    }
+
+    ItemColumn { holder: tab.view.sections }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Settee
+
+HomeTab {
+    id: tab
+
+    HomeHeader {
+        intro: tab.view.intro.text
+        title: tab.view.names.text
+    }
+
+    ItemColumn { holder: tab.view.sections; spacing: 16 }
+}

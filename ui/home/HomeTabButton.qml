@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Settee
+
+// One button of the footer. That of the open tab has a pill behind its icon and a bold caption.
+Tap {
+    id: button
+
+    required property var current
+    property string symbol
+    readonly property bool chosen: target === current
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.preferredWidth: 1
+    command: "Open_Canvas"
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: chosen
+
+    Rectangle {
+        x: Math.round((button.width - width) / 2)
+        y: 9
+        width: 56
+        height: 30
+        radius: 15
+        color: button.chosen ? Theme.blush : button.down ? Theme.sand : "transparent"
+
+        Icon { anchors.centerIn: parent; symbol: button.symbol; color: button.chosen ? Theme.berry : Theme.mutedInk }
+    }
+
+    Label {
+        x: 2
+        y: 42
+        width: button.width - 4
+        height: 18
+        text: button.text
+        tone: button.chosen ? Theme.ink : Theme.mutedInk
+        size: Theme.tiny
+        font.weight: button.chosen ? Font.DemiBold : Font.Normal
+        centered: true
+        verticalAlignment: Text.AlignVCenter
+        lineHeight: 1
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        Accessible.ignored: true
+    }
+}
