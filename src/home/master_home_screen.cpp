@@ -2,13 +2,13 @@
 
 #include "analytics/master_mixpanel.h"
 #include "engine/text.h"
+#include "home/explore/master_explore_detail.h"
 #include "home/section/specific_section.h"
 #include "home/tabs/specific_home_screen.h"
+#include "progress/achievement/master_achievement_list.h"
 #include "records/info_activity.h"
 #include "stores/database_ab_setup.h"
 #include "stores/profile/database_profile.h"
-#include "home/explore/master_explore_detail.h"
-#include "progress/achievement/master_achievement_list.h"
 
 namespace settee {
 
@@ -18,6 +18,7 @@ void Master_Home_Screen::Set_Tab(Home_Tab place, Specific_Home_Screen& tab) {
 
 void Master_Home_Screen::Enable_Initiate() {
     const Save_Batch batch(*Database_Profile_);
+    Master_Achievement_List_->Enable_Intiate();
     for (auto* tab : Get_Tabs()) {
         tab->Enable_Initiate();
     }

@@ -22,7 +22,7 @@ void Refresh_Period::Watch(const Info_Refresh_Rate_Save& save, const Info_Refres
 
 double Refresh_Period::Get_Remaining() const {
     return Get_Is_Running()
-               ? std::chrono::duration<double>(*DateTime_RefreshRate_End_ - Master_Timer_->Get_Now()).count()
+               ? std::chrono::duration<double>(*DateTime_RefreshRate_End_ - Master_Timer_->Get_Now_Exact()).count()
                : 0;
 }
 

@@ -9,6 +9,7 @@ HomeTab {
     Item { implicitHeight: 0 }
 
     HomeHeader {
+        view: tab.view
         intro: Loc.text("Home_Explore_Intro")
         title: Loc.text("Home_Tab_Explore")
     }

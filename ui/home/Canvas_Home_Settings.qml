@@ -11,6 +11,8 @@ HomeTab {
     component Social: SettingsRow { tint: Theme.lilac; tone: Theme.iris; mark: "open_in_new" }
 
     HomeHeader {
+        view: tab.view
+        showsStreak: false
         intro: Loc.text("Settings_Intro")
         title: Loc.text("Home_Tab_Settings")
     }

@@ -5,6 +5,7 @@ HomeTab {
     id: tab
 
     HomeHeader {
+        view: tab.view
         intro: tab.view.intro.text
         title: tab.view.names.text
     }

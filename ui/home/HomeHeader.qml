@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Settee
 
-// The top of a tab: a quiet line, the title under it, and room on the right for the streak.
+// The top of a tab: a quiet line, the title under it, and the streak on the right.
 RowLayout {
     id: header
 
+    // The tab.
+    required property var view
+    property bool showsStreak: true
     property string intro
     property string title
 
@@ -20,4 +23,6 @@ RowLayout {
         Caption { text: header.intro; lineHeight: 1 }
         Heading { text: header.title; size: text.length > 18 ? Theme.h2 : Theme.h1 }
     }
+
+    StreakButton { streak: header.view.streak; visible: header.showsStreak && streak.active }
 }

@@ -22,8 +22,10 @@ using namespace settee;
 
 void Add_Home(engine::World& world, Master_Canvas& screens) {
     world.Define_Template<Specific_Section_Activity>("template_Section_Activity");
-    world.Define_Template<Specific_Section_Activity_Weekly>("template_Section_Activity_Weekly", "template_Section_Activity");
-    world.Define_Template<Specific_Section_Activity_Continue>("template_Section_Activity_Continue", "template_Section_Activity");
+    world.Define_Template<Specific_Section_Activity_Weekly>("template_Section_Activity_Weekly",
+                                                            "template_Section_Activity");
+    world.Define_Template<Specific_Section_Activity_Continue>("template_Section_Activity_Continue",
+                                                              "template_Section_Activity");
     world.Define_Template<Specific_Section_Activity_Detail>("template_Section_Activity_Detail");
     world.Define_Template<Specific_Section_Browse>("template_Section_Browse");
     world.Define_Template<Specific_Section_Check_In>("template_Section_Check_In");

@@ -38,8 +38,12 @@ Date_Time Next_Full_Hour(Date_Time now, int hour) {
 } // namespace
 
 Date_Time Master_Timer::Get_Now() const {
+    return chrono::floor<chrono::seconds>(Get_Now_Exact());
+}
+
+Date_Time Master_Timer::Get_Now_Exact() const {
     const Date_Time device_time = Get_Platform().clock.Now();
-    return chrono::floor<chrono::seconds>(Shift_Date(device_time, _flt_Time_Offset).value_or(device_time));
+    return Shift_Date(device_time, _flt_Time_Offset).value_or(device_time);
 }
 
 std::string Master_Timer::Get_Now_withTime(bool with_time) const {
@@ -108,7 +112,7 @@ std::string Master_Timer::Get_Start_Date_viaRefreshRate(const std::shared_ptr<In
         return Get_Date_Error();
     }
     const auto start = Read_Date(rate->str_Date_Start);
-    const double elapsed = start ? Seconds_Between(*start, Get_Now()) : 0;
+    const double elapsed = start ? Seconds_Between(*start, Get_Now_Exact()) : 0;
     if (elapsed <= 0) {
         return Get_Date_Error();
     }

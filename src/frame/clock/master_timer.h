@@ -18,6 +18,8 @@ public:
 
     // The device's time plus the developer offset, in whole seconds like every stored date.
     [[nodiscard]] Date_Time Get_Now() const;
+    // The same with its fraction of a second. Refresh periods begin and end by this reading.
+    [[nodiscard]] Date_Time Get_Now_Exact() const;
     [[nodiscard]] std::string Get_Now_withTime(bool with_time) const;
     [[nodiscard]] std::string Dev_Get_Now_withTime_NoOffset() const;
     void Dev_Set_Time_Offset(float seconds) { _flt_Time_Offset = seconds; }
@@ -43,7 +45,7 @@ public:
     [[nodiscard]] static std::string Try_Manipulate_Add_Days(std::string_view date, float days);
     [[nodiscard]] static std::string Try_Manipulate_NoTime(std::string_view date);
 
-    // The start of the cycle's period that holds now; the second on a boundary belongs to the period that ends.
+    // The start of the cycle's period that holds now; the instant of a boundary belongs to the period that ends.
     // The error date without a usable record, and until the cycle has begun.
     [[nodiscard]] std::string Get_Start_Date_viaRefreshRate(const std::shared_ptr<Info_Refresh_Rate>& rate) const;
     // Seconds until the clock next shows that full hour.

@@ -2,13 +2,13 @@
 
 #include "devpanel/master_dev.h"
 #include "frame/clock/master_timer.h"
+#include "frame/flow/master_canvas_flow.h"
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
 #include "home/section/specific_section.h"
+#include "stores/database_label.h"
 #include "stores/database_refresh_rate.h"
 #include "stores/profile/database_profile.h"
-#include "stores/database_label.h"
-#include "frame/flow/master_canvas_flow.h"
 
 namespace settee {
 
@@ -133,7 +133,8 @@ void Specific_Activity::Remove_Label_New_ViaHasIntroduction() {
 void Specific_Activity::Set_Label_New(bool is_new) {
     _bln_Is_New = is_new;
     if (is_new) {
-        Specific_Label_New_->Enable_Initiate(Database_Label_->Get_Info_ViaName("Activity_Label_New"), Info_Activity_->bln_Use_Dark_Mode);
+        Specific_Label_New_->Enable_Initiate(Database_Label_->Get_Info_ViaName("Activity_Label_New"),
+                                             Info_Activity_->bln_Use_Dark_Mode);
     }
     Specific_Label_New_->Set_Active(is_new && Specific_Label_New_->Get_Is_Legit());
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "engine/elements.h"
+#include "frame/toolkit/specific_label.h"
 #include "home/refresh_period.h"
 #include "records/info_activity.h"
 #include "records/info_activity_save.h"
-#include "frame/toolkit/specific_label.h"
 
 namespace settee {
 

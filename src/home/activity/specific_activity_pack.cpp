@@ -17,7 +17,8 @@ void Specific_Activity_Cards::Open_Activity() {
 }
 
 void Specific_Activity_Pack::Enable_Initiate_Specific() {
-    _flt_Card_Count = static_cast<float>(Database_Card_->Get_List_Info_IsEnabled_ViaActivityID(Info_Activity_->int_ID).size());
+    _flt_Card_Count =
+        static_cast<float>(Database_Card_->Get_List_Info_IsEnabled_ViaActivityID(Info_Activity_->int_ID).size());
     Specific_Activity_Tile::Enable_Initiate_Specific();
 }
 

@@ -37,7 +37,8 @@ void Specific_Activity_Tile::Update_Visual() {
     Show_Sprite(Image_Background_, info.str_Background_Sprite_Name);
     // The tile has the colour of its play screen, or else one on which its text can be read.
     Image_Background_.Set_Color(Master_Color_->Get_Is_Color_ViaHex(info.str_Color_Hex_Play_Background)
-        ? Master_Color_->Get_Color_ViaHex(info.str_Color_Hex_Play_Background) : Master_Color_->Get_Color_UseDarkMode(!info.bln_Use_Dark_Mode));
+                                    ? Master_Color_->Get_Color_ViaHex(info.str_Color_Hex_Play_Background)
+                                    : Master_Color_->Get_Color_UseDarkMode(!info.bln_Use_Dark_Mode));
     Update_Fill_Progression_Bar();
 }
 

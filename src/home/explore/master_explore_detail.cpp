@@ -10,7 +10,8 @@
 
 namespace settee {
 
-void Master_Explore_Detail::Try_Open_Explore_Detail(const std::shared_ptr<Specific_Section>& section, const List<Info_Activity>& activities,
+void Master_Explore_Detail::Try_Open_Explore_Detail(const std::shared_ptr<Specific_Section>& section,
+                                                    const List<Info_Activity>& activities,
                                                     const Shared<Info_Browse>& browse) {
     if (!section || !Is_Usable(section->Get_Info()) || activities.empty()) {
         return;
@@ -30,8 +31,10 @@ void Master_Explore_Detail::Try_Open_Explore_Detail(const std::shared_ptr<Specif
 
 void Master_Explore_Detail::Update_Header(const Info_Section& section, const Shared<Info_Browse>& browse) {
     const bool is_browse = Is_Present(browse) && engine::Same_Name(section.str_Type_Section, "Browse");
-    _tmp_Section_Name.Enable_Initiate(is_browse && !browse->str_Title_Loc.empty() ? browse->str_Title_Loc : section.str_Name_Loc);
-    Image_Section_.Set_Sprite(Database_GameSprite_->Get_Sprite_ViaName(is_browse ? browse->str_Illustration_Sprite_Name : section.str_Sprite_Name));
+    _tmp_Section_Name.Enable_Initiate(is_browse && !browse->str_Title_Loc.empty() ? browse->str_Title_Loc
+                                                                                  : section.str_Name_Loc);
+    Image_Section_.Set_Sprite(Database_GameSprite_->Get_Sprite_ViaName(is_browse ? browse->str_Illustration_Sprite_Name
+                                                                                 : section.str_Sprite_Name));
 }
 
 void Master_Explore_Detail::Try_Canvas_Click(std::string_view command) {

@@ -20,8 +20,8 @@ public:
     using Component::Component;
 
     // Does nothing for a disabled section or an empty list. A browse tile also gives its record.
-    void Try_Open_Explore_Detail(const std::shared_ptr<Specific_Section>& section, const List<Info_Activity>& activities,
-                                 const Shared<Info_Browse>& browse = nullptr);
+    void Try_Open_Explore_Detail(const std::shared_ptr<Specific_Section>& section,
+                                 const List<Info_Activity>& activities, const Shared<Info_Browse>& browse = nullptr);
     // Records no event; "Close" does.
     void Try_Close_Canvas();
     void Try_Canvas_Click(std::string_view command) override;

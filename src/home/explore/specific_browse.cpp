@@ -15,10 +15,12 @@ void Specific_Browse::Enable_Initiate(Shared<Info_Browse> info, std::shared_ptr<
     if (!Is_Usable(Info_Browse_) || !Specific_Section_) {
         return;
     }
-    _lst_Info_Activity = Database_Activity_->Get_List_Info_Active_ViaTypeName(Info_Browse_->str_Activity_Mixpanel_Type_Name);
+    _lst_Info_Activity =
+        Database_Activity_->Get_List_Info_Active_ViaTypeName(Info_Browse_->str_Activity_Mixpanel_Type_Name);
     Database_Activity::Sort_Info_ViaPriority(_lst_Info_Activity);
     _tmp_Title.Enable_Initiate(Info_Browse_->str_Title_Loc);
-    Image_Illustration_.Set_Sprite(Database_GameSprite_->Get_Sprite_ViaName(Info_Browse_->str_Illustration_Sprite_Name));
+    Image_Illustration_.Set_Sprite(
+        Database_GameSprite_->Get_Sprite_ViaName(Info_Browse_->str_Illustration_Sprite_Name));
     Image_Background_.Set_Color(Master_Color_->Get_Color_ViaHex(Info_Browse_->str_Color_Hex_Background));
 }
 

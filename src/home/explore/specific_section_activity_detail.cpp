@@ -9,8 +9,8 @@ namespace settee {
 
 void Specific_Section_Activity_Detail::Try_Enable_Section_Specific() {
     Master_Section_->Update_List_At_Build(Info_Section_, *Info_Section_Save_);
-    _lst_Info_Activity = Master_Section_->Get_List_Showable(
-        Master_Section_->Get_List_Info_Activity_WithCalendar(Info_Section_Save_->lstint_Last_Known_ActivityID, Info_Section_));
+    _lst_Info_Activity = Master_Section_->Get_List_Showable(Master_Section_->Get_List_Info_Activity_WithCalendar(
+        Info_Section_Save_->lstint_Last_Known_ActivityID, Info_Section_));
 }
 
 // The calendar has no say here until the next build.

@@ -15,7 +15,9 @@ public:
 
 private:
     void Try_Enable_Section_Specific() override;
-    void Set_Is_Legit_Content_Specific() override { _bln_Is_Legit_Content_Specific = Transform_Browse_Holder_.Get_Count() > 0; }
+    void Set_Is_Legit_Content_Specific() override {
+        _bln_Is_Legit_Content_Specific = Transform_Browse_Holder_.Get_Count() > 0;
+    }
 
     engine::Ref<Database_Browse> Database_Browse_{this};
     engine::Ref<Database_Template> Database_Template_{this};

@@ -60,7 +60,8 @@ void Master_Section::Update_List_At_Build(const Shared<Info_Section>& section, I
     }
 }
 
-void Master_Section::Update_List_At_Refresh(const Shared<Info_Section>& section, const Shared<Info_Section_Save>& save) const {
+void Master_Section::Update_List_At_Refresh(const Shared<Info_Section>& section,
+                                            const Shared<Info_Section_Save>& save) const {
     save->lstint_Last_Known_ActivityID = Get_List_ActivityID_ViaSection(section);
     Database_Profile_->Try_Save_Section_Save(save);
 }

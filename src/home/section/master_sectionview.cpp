@@ -4,11 +4,11 @@
 #include "frame/clock/master_timer.h"
 #include "home/master_home_screen.h"
 #include "home/section/specific_section.h"
+#include "play/score/specific_home_screen_score.h"
 #include "records/info_section_view_save.h"
 #include "stores/database_section.h"
 #include "stores/database_section_view.h"
 #include "stores/profile/database_profile.h"
-#include "play/score/specific_home_screen_score.h"
 
 namespace settee {
 
@@ -62,7 +62,7 @@ std::optional<float> Master_SectionView::Try_Get_Current(const Section_View_Test
     case Sessions: return sessions;
     case Days_Calendar: return Get_Days_Since(Database_Profile_->Get_Date_Installed()).value_or(0);
     case RateUs: return Database_Profile_->Get_Has_RateUs_Occured();
-    case Score_Available: return true;
+    case Score_Available: return Specific_Home_Screen_Score_->Get_Is_Score_Available();
     case MoreInfo_Filled: return Get_MoreInfo_Filled_Current(test.question);
     case Interaction: return save ? std::optional(save->flt_Interaction_Counter) : std::nullopt;
     case Generate: return save ? std::optional(save->flt_Generate_Counter) : std::nullopt;

@@ -9,10 +9,10 @@
 #include "home/master_home_screen.h"
 #include "home/section/master_sectionview.h"
 #include "records/info_section_save.h"
+#include "stores/database_label.h"
 #include "stores/database_refresh_rate.h"
 #include "stores/database_section_view.h"
 #include "stores/profile/database_profile.h"
-#include "stores/database_label.h"
 
 namespace settee {
 
@@ -54,12 +54,14 @@ bool Specific_Section::Pass_Gates() {
     Try_Initiate_Section_Save();
     Try_Enable_Section_Specific();
     Try_Initiate_RefreshRate();
-    Try_Initiate_Label(*Specific_Label_RefreshRate_, "Section_Label_RefreshRate", _period.Get_Is_Running() && Info_Section_->bln_RefreshRate_Has_Label);
+    Try_Initiate_Label(*Specific_Label_RefreshRate_, "Section_Label_RefreshRate",
+                       _period.Get_Is_Running() && Info_Section_->bln_RefreshRate_Has_Label);
     if (!_bln_Is_Legit_RefreshRate && !show_all) {
         return false;
     }
     Try_Initiate_TimeLimited();
-    Try_Initiate_Label(*Specific_Label_TimeLimited_, "Section_Label_TimeLimited", DateTime_Time_Limited_End_ && Info_Section_->bln_TimeLimited_Has_Label);
+    Try_Initiate_Label(*Specific_Label_TimeLimited_, "Section_Label_TimeLimited",
+                       DateTime_Time_Limited_End_ && Info_Section_->bln_TimeLimited_Has_Label);
     if (!_bln_Is_Legit_Time_Limited) {
         return false;
     }
@@ -151,7 +153,7 @@ void Specific_Section::Try_Initiate_TimeLimited() {
 }
 
 double Specific_Section::Get_TimeLimited_Remaining() const {
-    return std::chrono::duration<double>(*DateTime_Time_Limited_End_ - Master_Timer_->Get_Now()).count();
+    return std::chrono::duration<double>(*DateTime_Time_Limited_End_ - Master_Timer_->Get_Now_Exact()).count();
 }
 
 void Specific_Section::Try_Initiate_Label(Specific_Label& label, std::string_view name, bool is_wanted) {

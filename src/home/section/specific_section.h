@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/elements.h"
+#include "frame/toolkit/specific_label.h"
 #include "home/refresh_period.h"
 #include "records/info_section.h"
-#include "frame/toolkit/specific_label.h"
 
 namespace settee {
 

@@ -26,7 +26,8 @@ void Specific_Section_Activity::Try_Populate_Section_ViaRefresh() {
 
 Specific_ScrollRect_Snap_Misc::Describe Specific_Section_Activity::Make_Describer() const {
     return [this](engine::Component& item) {
-        return Specific_ScrollRect_Snap_Misc::Focus{Get_Section_Name(), static_cast<Specific_Activity&>(item).Get_Info()->str_Mixpanel_Name};
+        return Specific_ScrollRect_Snap_Misc::Focus{
+            Get_Section_Name(), static_cast<Specific_Activity&>(item).Get_Info()->str_Mixpanel_Name};
     };
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/holder.h"
-#include "home/section/specific_section.h"
 #include "frame/toolkit/specific_scrollrect_snap_misc.h"
+#include "home/section/specific_section.h"
 
 namespace settee {
 
@@ -32,7 +32,8 @@ private:
     engine::Ref<Master_Activity> Master_Activity_{this};
     engine::Ref<Master_Section> Master_Section_{this};
     engine::Holder Transform_Activity_Holder_{this, "activities"};
-    engine::Child<Specific_ScrollRect_Snap_Misc> _carousel{this, "carousel", Transform_Activity_Holder_, Make_Describer()};
+    engine::Child<Specific_ScrollRect_Snap_Misc> _carousel{this, "carousel", Transform_Activity_Holder_,
+                                                           Make_Describer()};
 };
 
 // The packs that were left half-way. Its content logic does all the work.

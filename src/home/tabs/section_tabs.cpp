@@ -20,8 +20,9 @@ void Specific_Home_Screen_ThisWeek::Open_Canvas() {
 
 void Specific_Home_Screen_ThisWeek::Update_Visual_Personalization() {
     Specific_Loc_Intro_.Re_Enable_Initiate();
-    _tmp_ThisWeek_Personalization_Header_Names.Set_Text(Master_Loc_->Format(
-        "Home_ThisWeek_Personalized_Header_Names"_loc, {Master_Portfolio_->Get_Portfolio_1(), Master_Portfolio_->Get_Portfolio_2()}));
+    _tmp_ThisWeek_Personalization_Header_Names.Set_Text(
+        Master_Loc_->Format("Home_ThisWeek_Personalized_Header_Names"_loc,
+                            {Master_Portfolio_->Get_Portfolio_1(), Master_Portfolio_->Get_Portfolio_2()}));
 }
 
 void Specific_Home_Screen_ThisWeek::Update_Visual_Personalization_Intro() {

@@ -11,7 +11,8 @@ class Master_Portfolio;
 
 class Specific_Home_Screen_ThisWeek final : public Specific_Home_Screen {
 public:
-    explicit Specific_Home_Screen_ThisWeek(engine::World& world) : Specific_Home_Screen(world, "Canvas_Home_ThisWeek", "ThisWeek") {}
+    explicit Specific_Home_Screen_ThisWeek(engine::World& world)
+        : Specific_Home_Screen(world, "Canvas_Home_ThisWeek", "ThisWeek") {}
 
     void Open_Canvas() override;
     // Greets a couple who has just come through the welcome flow, for the rest of the run.
@@ -28,7 +29,8 @@ private:
 
 class Specific_Home_Screen_Explore final : public Specific_Home_Screen {
 public:
-    explicit Specific_Home_Screen_Explore(engine::World& world) : Specific_Home_Screen(world, "Canvas_Home_Explore", "Explore") {}
+    explicit Specific_Home_Screen_Explore(engine::World& world)
+        : Specific_Home_Screen(world, "Canvas_Home_Explore", "Explore") {}
 
     void Open_Canvas() override;
 

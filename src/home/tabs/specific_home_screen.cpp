@@ -2,15 +2,15 @@
 
 #include "analytics/master_mixpanel.h"
 #include "devpanel/master_dev.h"
+#include "frame/screens/canvas_generic_misc.h"
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
 #include "home/activity/master_activity.h"
 #include "home/master_home_screen.h"
 #include "home/section/specific_section.h"
+#include "progress/streak/master_streak.h"
 #include "stores/database_section.h"
 #include "stores/database_template.h"
-#include "progress/streak/master_streak.h"
-#include "frame/screens/canvas_generic_misc.h"
 
 #include <cmath>
 #include <ranges>
@@ -47,6 +47,7 @@ Specific_Home_Screen::Specific_Home_Screen(engine::World& world, std::string can
 
 void Specific_Home_Screen::Enable_Initiate() {
     _home.Set(Master_Home_Screen_.Get());
+    _streak.Set(&Master_Streak_->Get_Button());
     Listen(Master_Loc_->On_Language_Changed(), [this] { Update_Visual_ViaLanguageChange(); });
     Try_Adjust_Threshold_Specific();
     Try_Initiate_Sections();

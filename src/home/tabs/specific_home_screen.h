@@ -4,8 +4,8 @@
 
 #include "engine/holder.h"
 #include "engine/inputs.h"
-#include "records/fwd.h"
 #include "frame/toolkit/specific_scrollrect_visible_record_misc.h"
+#include "records/fwd.h"
 
 namespace settee {
 
@@ -68,7 +68,8 @@ protected:
     // The origin that screens opened from this tab report.
     const std::string _str_Mixpanel_Screen_Name;
     engine::Scroll_View ScrollRect_{this, "scroll"};
-    engine::Child<Specific_ScrollRect_Visible_Record_Misc> Specific_ScrollRect_Visible_Record_Misc_{this, "seen", ScrollRect_, [this] { Try_Set_Has_ScrollRec_Moved(); }};
+    engine::Child<Specific_ScrollRect_Visible_Record_Misc> Specific_ScrollRect_Visible_Record_Misc_{
+        this, "seen", ScrollRect_, [this] { Try_Set_Has_ScrollRec_Moved(); }};
 
 private:
     [[nodiscard]] std::string Get_Template_Name(const Info_Section& info) const;
@@ -81,6 +82,7 @@ private:
     engine::Ref<Master_Streak> Master_Streak_{this};
 
     engine::Link _home{this, "home"};
+    engine::Link _streak{this, "streak"};
     engine::Holder Transform_Section_Holder_{this, "sections"};
     // A section joins this list only after its gates have run.
     std::vector<std::shared_ptr<Specific_Section>> _lst_Specific_Section;

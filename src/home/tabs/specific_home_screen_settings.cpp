@@ -25,7 +25,8 @@ void Specific_Home_Screen_Settings::Open_Canvas() {
 }
 
 void Specific_Home_Screen_Settings::Update_Visual() {
-    _obj_Settings_Section_Preferences_Notifications.Set_Active(Master_Production_Build_Settings_->Get_Is_Notifications_Allowed());
+    _obj_Settings_Section_Preferences_Notifications.Set_Active(
+        Master_Production_Build_Settings_->Get_Is_Notifications_Allowed());
 }
 
 void Specific_Home_Screen_Settings::Try_Canvas_Click(std::string_view command) {

@@ -16,7 +16,8 @@ class Master_Update_MoreInfo;
 
 class Specific_Home_Screen_Settings final : public Specific_Home_Screen {
 public:
-    explicit Specific_Home_Screen_Settings(engine::World& world) : Specific_Home_Screen(world, "Canvas_Home_Settings", "Settings") {}
+    explicit Specific_Home_Screen_Settings(engine::World& world)
+        : Specific_Home_Screen(world, "Canvas_Home_Settings", "Settings") {}
 
     void Open_Canvas() override;
     void Try_Canvas_Click(std::string_view command) override;
