@@ -26,6 +26,7 @@ void Add_Score_And_Quiz(engine::World& world, Master_Canvas& screens) {
     world.Add<Master_Score>();
     auto& tab = world.Add<Specific_Home_Screen_Score>();
     screens.Add_Canvas(tab.Get_Canvas_Name(), tab);
+    world.Find<Master_Home_Screen>()->Set_Tab(Home_Tab::Score, tab);
     screens.Add_Canvas("Canvas_Score_Introduction", world.Add<Master_Score_Introduction>());
     screens.Add_Canvas("Canvas_Score_Play", world.Add<Master_Score_Play>());
     screens.Add_Canvas("Canvas_Score_Finished", world.Add<Master_Score_Finished>());
