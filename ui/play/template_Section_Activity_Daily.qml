@@ -1,12 +1,19 @@
 import QtQuick
 import Settee
 
-Item {
+// The question of the day. A single card carries the title itself, so the header shows only when it says more.
+Column {
     id: section
 
     required property var view
 
-    implicitHeight: cards.implicitHeight
+    spacing: 10
 
-    ItemColumn { id: cards; x: Theme.margin; width: section.width - 2 * x; holder: section.view.activities }
+    SectionHeader {
+        width: section.width
+        view: section.view
+        visible: view.activities.count > 1 || view.timeLabel.active || view.refreshLabel.active
+    }
+
+    ItemColumn { x: Theme.margin; width: section.width - 2 * x; holder: section.view.activities }
 }
