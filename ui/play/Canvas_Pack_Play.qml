@@ -29,7 +29,10 @@ Page {
                 id: countdown
 
                 anchors { left: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                width: page.width * 0.42 - 24
                 element: page.turn.countdown
+                wrapMode: Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
                 horizontalAlignment: Text.AlignLeft
                 size: page.height > 700 ? Theme.display : Theme.h1
             }
