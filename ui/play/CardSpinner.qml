@@ -18,7 +18,8 @@ Tap {
     }
 
     FittedHeading {
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: hint.top; margins: 12; bottomMargin: 4 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: hint.top }
+        anchors { margins: 12; bottomMargin: 4 }
         text: spinner.view.option.text
         size: Theme.h2
         centered: true
@@ -37,7 +38,8 @@ Tap {
     Caption {
         id: hint
 
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 11; bottom: parent.bottom; bottomMargin: 10 }
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 11 }
+        anchors { bottom: parent.bottom; bottomMargin: 10 }
         key: "Pack-Play_Spin"
         size: Theme.tiny
     }

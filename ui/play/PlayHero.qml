@@ -32,6 +32,7 @@ Item {
     Picture {
         id: drawing
 
-        anchors { fill: parent; topMargin: hero.height * 0.2; bottomMargin: hero.height * 0.14; leftMargin: 24; rightMargin: 24 }
+        anchors { fill: parent; topMargin: hero.height * 0.2; bottomMargin: hero.height * 0.14 }
+        anchors { leftMargin: 24; rightMargin: 24 }
     }
 }
