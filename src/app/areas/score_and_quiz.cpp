@@ -23,6 +23,7 @@ using namespace settee;
 void Add_Score_And_Quiz(engine::World& world, Master_Canvas& screens) {
     world.Define_Template<Specific_Score_Feedback>("template_Score_Feedback");
     world.Define_Template<Specific_Score_Result_History>("template_Score_Result_History_Specific");
+    world.Define_Template<Specific_Section_Score_Reminder>("template_Section_Score_Reminder");
     world.Add<Master_Score>();
     auto& tab = world.Add<Specific_Home_Screen_Score>();
     screens.Add_Canvas(tab.Get_Canvas_Name(), tab);
@@ -31,6 +32,7 @@ void Add_Score_And_Quiz(engine::World& world, Master_Canvas& screens) {
     screens.Add_Canvas("Canvas_Score_Play", world.Add<Master_Score_Play>());
     screens.Add_Canvas("Canvas_Score_Finished", world.Add<Master_Score_Finished>());
 
+    world.Define_Template<Specific_Activity_Quiz>("template_Activity_Quiz", "ActivityTile");
     world.Add<Master_Quiz>();
     screens.Add_Canvas("Canvas_Quiz_Play", world.Add<Master_Quiz_Play>());
     screens.Add_Canvas("Canvas_Quiz_Finished", world.Add<Master_Quiz_Finished>());

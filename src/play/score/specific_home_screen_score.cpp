@@ -37,7 +37,8 @@ Specific_Home_Screen_Score::Specific_Home_Screen_Score(engine::World& world)
 
 void Specific_Home_Screen_Score::Start() {
     for (const char* name : block_names) {
-        _lst_Specific_Progression_Object.Emplace<Specific_Progression_Object>(name);
+        const auto block = _lst_Specific_Progression_Object.Emplace<Specific_Progression_Object>(name);
+        Specific_ScrollRect_Visible_Record_Misc_->Watch(*block);
     }
     _graph.Set(&Master_Score_->Get_Graph());
 }
@@ -60,9 +61,10 @@ void Specific_Home_Screen_Score::Enable_Initiate_Specific() {
 }
 
 void Specific_Home_Screen_Score::Open_Canvas() {
+    // First, because opening records which blocks are in sight.
+    Update_Visual();
     Specific_Home_Screen::Open_Canvas();
     Master_Mixpanel_->Record_Event_Home_Score_Open();
-    Update_Visual();
     Show_Canvas();
     Master_Mixpanel_->Timer_Start_Event_Score_Introduction_Open();
 }
@@ -122,7 +124,6 @@ void Specific_Home_Screen_Score::Update_Visual_Stats() {
     for (const auto& stat : Database_Stat_->Get_List_Info_Active()) {
         if (const auto tile = _stats.Instantiate<Specific_Stat_Visual>(blueprint)) {
             tile->Enable_Initiate(stat);
-            tile->Update_Visual();
         }
     }
 }
