@@ -8,6 +8,18 @@ Page {
 
     closeCommand: "Close"
     entrance: 0
+    backdrop: Repeater {
+        model: page.view.cards.items
+
+        Rectangle {
+            required property var view
+
+            width: page.width
+            height: page.height
+            visible: view.active
+            color: view.badge.background.color
+        }
+    }
 
     Repeater {
         model: page.view.cards.items

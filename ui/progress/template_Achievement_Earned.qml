@@ -2,13 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Settee
 
-Rectangle {
+Item {
     id: card
 
     required property var view
     readonly property var badge: view.badge
-
-    color: badge.background.color
 
     Confetti { element: card.view.celebration.behind }
     ColumnLayout {
@@ -43,7 +41,12 @@ Rectangle {
             Label { element: card.view.description; tone: Theme.plum; centered: true }
             Spare {}
         }
-        PrimaryButton { key: "Achievement-Earned_Accept"; command: "Accept"; Layout.margins: Theme.margin; Layout.topMargin: 0 }
+        PrimaryButton {
+            key: "Achievement-Earned_Accept"
+            command: "Accept"
+            Layout.margins: Theme.margin
+            Layout.topMargin: 0
+        }
     }
     Confetti { element: card.view.celebration.front }
 }

@@ -13,7 +13,7 @@ ProgressCard {
     text: badge.title.text
     color: earned ? badge.background.color : Theme.card
     implicitHeight: 152
-    padding: 4
+    padding: 6
     topPadding: 12
     contentItem: Item {
         Badge {

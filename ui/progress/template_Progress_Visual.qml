@@ -29,7 +29,13 @@ Item {
 
             GoalLooks { visible: row.isGoal; looks: row.view.looks; implicitWidth: 52; implicitHeight: 52 }
             Badge { visible: row.view.badge.active; badge: row.view.badge; size: 52 }
-            Picture { visible: row.isStreak && row.width > 320; sprite: "scenes/streak"; implicitWidth: 60; implicitHeight: 52; Layout.margins: -4 }
+            Picture {
+                visible: row.isStreak && row.width > 320
+                sprite: "scenes/streak"
+                implicitWidth: 72
+                implicitHeight: 52
+                Layout.margins: -10
+            }
             TitledBar {
                 visible: !row.isStreak
                 title: row.title

@@ -8,6 +8,6 @@ Card {
 
     spacing: 0
 
-    Heading { element: card.view.amount; tone: Theme.plum; font.family: Theme.sans; font.weight: Font.Bold; size: Theme.h2; lineHeight: 1.1 }
+    Label { element: card.view.amount; tone: Theme.plum; size: Theme.h2; font.weight: Font.Bold }
     Caption { element: card.view.description }
 }
