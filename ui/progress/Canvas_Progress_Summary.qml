@@ -6,15 +6,17 @@ Sheet {
     id: sheet
 
     component Block: ColumnLayout {
+        id: block
+
+        required property var holder
         property alias title: heading.text
-        property alias holder: rows.holder
 
         Layout.fillHeight: false
         visible: holder.count > 0
         spacing: 8
 
         Heading { id: heading; size: Theme.h4; visible: text !== "" }
-        ItemColumn { id: rows; spacing: 8 }
+        ItemColumn { holder: block.holder; spacing: 8 }
     }
 
     scroll: view.scroll
