@@ -28,9 +28,8 @@ Sheet {
             element: sheet.meter.bar
 
             // What exceeds the goal runs a second lap, in gold.
-            Bar {
-                Layout.topMargin: -22
-                implicitHeight: 12
+            overlay: Bar {
+                anchors.fill: parent
                 element: sheet.meter.overflow
                 tone: Theme.gold
                 color: "transparent"

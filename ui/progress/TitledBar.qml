@@ -8,6 +8,7 @@ ColumnLayout {
     property alias amount: amount.text
     property alias element: bar.element
     property alias tone: bar.tone
+    property alias overlay: bar.data
 
     Layout.fillHeight: false
     spacing: 10

@@ -1,0 +1,117 @@
+#include "journeys/journey.h"
+#include "progress/achievement/master_achievement_list.h"
+#include "stores/database_ab_setup.h"
+#include "support/pack_play.h"
+
+namespace {
+
+using namespace settee;
+using testing::Contains;
+using testing::ElementsAre;
+
+class Progress_Journey : public Journey {
+protected:
+    // An evening of March 2025, whose 3rd is a Monday.
+    void Start_On(int day) {
+        phone.Set_Clock("2025-03-" + std::to_string(100 + day).substr(1) + " 20:00:00");
+        phone.Skip_Welcome();
+        Start();
+    }
+
+    void Finish(int pack) {
+        fake::Finish_Pack(phone, pack);
+        Wait(0.5);
+    }
+
+    // Takes the main action of every screen until the home screen is back, and names the screens.
+    // Achievements that follow each other are one screen.
+    std::vector<std::string> Walk_The_Chain() {
+        const std::map<std::string, std::string> actions{
+            {"Goal_Explanation", "Continue"},  {"Progress_Summary", "Close"}, {"Goal_Progress", "Continue"},
+            {"Achievement_Earned", "Accept"},  {"Streak", "Close"},           {"RateUs_Prompt", "Later"},
+            {"Notifications_Prompt", "Notnow"}};
+        std::vector<std::string> screens;
+        while (!phone.Top_Screen().starts_with("Canvas_Home") && screens.size() < 12) {
+            screens.push_back(phone.Top_Screen().substr(std::string_view("Canvas_").size()));
+            Tap(actions.at(screens.back()));
+        }
+        screens.erase(std::ranges::unique(screens).begin(), screens.end());
+        return screens;
+    }
+
+    std::vector<std::string> Evening(int day, int pack) {
+        Start_On(day);
+        Finish(pack);
+        return Walk_The_Chain();
+    }
+};
+
+TEST_F(Progress_Journey, Three_weeks_of_goals_streaks_and_achievements) {
+    EXPECT_THAT(Evening(3, 101), ElementsAre("Goal_Explanation", "Progress_Summary", "Achievement_Earned", "Streak"));
+    EXPECT_THAT(driver->Texts(), Contains("1 of 5"));
+    EXPECT_THAT(Evening(4, 101), ElementsAre("Progress_Summary", "Streak"));
+    EXPECT_THAT(Evening(5, 101), ElementsAre("Progress_Summary", "Achievement_Earned", "Streak"));
+    Evening(6, 102);
+    EXPECT_THAT(Evening(7, 103), ElementsAre("Progress_Summary", "Goal_Progress", "Achievement_Earned", "Streak",
+                                             "Notifications_Prompt"));
+    Evening(8, 104);
+    Evening(9, 105);
+
+    Start_On(10);
+    EXPECT_THAT(driver->Texts(), Contains("0 of 5"));
+    Tap("Open_Streak");
+    EXPECT_THAT(driver->Texts(), Contains("7 days in a row!"));
+
+    Start_On(18);
+    Tap("Open_Streak");
+    EXPECT_THAT(driver->Texts(), Contains("Ready for a streak?"));
+    Tap("Close");
+    phone.Get<Master_Achievement_List>().Open_Canvas();
+    Wait(0.5);
+    Tap("Open_Detail");
+    EXPECT_THAT(driver->Texts(), Contains("7 of 14"));
+}
+
+TEST_F(Progress_Journey, The_short_flow_passes_over_the_summary_and_the_streak) {
+    Use_Small_German_Phone();
+    Start_On(3);
+    phone.Get<Database_AB_Setup>().Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
+    phone.Get<Database_AB_Setup>().Get_Info_ViaName("AB_Weekly_Goal_Size")->bln_Value = true;
+    Finish(101);
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Explanation", "Goal_Progress", "Achievement_Earned"));
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        Finish(101);
+        EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress"));
+    }
+    Finish(102);
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress", "Achievement_Earned"));
+    Finish(105);
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress", "Achievement_Earned", "Notifications_Prompt"));
+    Finish(106);
+    EXPECT_THAT(driver->Texts(), Contains("6 von 5"));
+}
+
+TEST_F(Progress_Journey, Each_row_of_the_summary_opens_its_own_screen) {
+    Use_Small_German_Phone();
+    Start_On(3);
+    Finish(101);
+    Tap("Continue");
+    const std::vector<std::tuple<std::string, std::string, std::string>> rows{
+        {"Wochenziel", "Canvas_Goal_Explanation", "Continue"},
+        {"Bis zur letzten Karte", "Canvas_Achievement_Detail", "Close"},
+        {"Mo", "Canvas_Streak", "Close"}};
+    for (const auto& [row, screen, way_back] : rows) {
+        Tap("Open_Information", row);
+        EXPECT_EQ(phone.Top_Screen(), screen);
+        Tap(way_back);
+        EXPECT_EQ(phone.Top_Screen(), "Canvas_Progress_Summary");
+    }
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Progress_Summary", "Achievement_Earned"));
+
+    Tap("Open_Goal_Explanation");
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Explanation"));
+    phone.Get<Master_Achievement_List>().Open_Canvas();
+    Wait(0.5);
+}
+
+} // namespace
