@@ -1,12 +1,19 @@
-// The developer panel's controller: the restart, and the switches that the rest of the app reads.
-// It lives in the main scene, so every switch is off again after a start; none is ever saved.
+// The developer panel's controller: who may open it, the way of its commands to its groups, the restart,
+// and the switches that the rest of the app reads. It lives in the main scene, so every switch is off
+// again after a start; none is ever saved.
 #pragma once
 
-#include "engine/component.h"
+#include "devpanel/rows/dev_row_list.h"
+#include "engine/holder.h"
 
 namespace settee {
 
+class Database_DeviceException;
+class Dev_Group;
+class Master_Canvas;
+class Master_Mixpanel;
 class Master_Persistent_Scene_Loading;
+class Master_Production_Build_Settings;
 
 struct Dev_Switches {
     bool _bln_Game_ShowAllActivity = false;
@@ -25,6 +32,15 @@ struct Dev_Switches {
 class Master_Dev final : public engine::Component {
 public:
     using Component::Component;
+
+    // Whether the build or the remote configuration lists this device as a developer's.
+    [[nodiscard]] bool Get_Passed_Safety_Check() const;
+    void Try_Open_Canvas();
+    void Close_Canvas();
+    [[nodiscard]] bool Get_Is_Open() const;
+    // Does not wait for the input block. On a device that is not listed, every command only closes the panel.
+    void Try_Canvas_Click(std::string_view command) override;
+    void Try_Add_Text_Log(std::string_view text);
 
     // Starts the app again from the loading scene, at the end of this frame.
     void Try_Load_Scene_Loading();
@@ -56,8 +72,21 @@ public:
     [[nodiscard]] bool Get_RateUs_ByPass_Condition_RateLater() const { return _switches._bln_RateUs_ByPass_RateLater; }
 
 private:
+    void Update(float frame_time) override;
+    void Update_Visual();
+    // They are made on first use, so that a couple's start pays nothing for the panel.
+    [[nodiscard]] std::vector<std::shared_ptr<Dev_Group>> Get_Groups();
+
+    engine::Ref<Database_DeviceException> Database_DeviceException_{this};
+    engine::Ref<Master_Canvas> Master_Canvas_{this};
+    engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
+    engine::Ref<Master_Production_Build_Settings> Master_Production_Build_Settings_{this};
     engine::Ref<Master_Persistent_Scene_Loading> Master_Persistent_Scene_Loading_{this};
+
     Dev_Switches _switches;
+    engine::Text _tmp_Environment{this, "environment"};
+    engine::Holder _groups{this, "groups"};
+    Dev_Row_List _rows{this, "rows"};
 };
 
 } // namespace settee
