@@ -9,7 +9,7 @@ for argument in "$@"; do
 done
 
 "$root/tools/install-packages.sh" build
-"$root/tools/build.sh" release settee settee-drive
+"$root/tools/build.sh" release settee settee-reminders settee-drive
 
 if $needs_window && [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
     echo "Settee is built, but there is no display to open it on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2

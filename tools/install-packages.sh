@@ -2,16 +2,17 @@
 # Installs the Debian packages that are missing for "build" (the default) or "test".
 set -euo pipefail
 
-packages=(
-    ca-certificates ccache cmake g++ mold ninja-build pkg-config python3
-    libgl-dev libgmock-dev libgtest-dev libbenchmark-dev libutf8proc-dev rapidjson-dev
-    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-wayland
-    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
-    qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-templates qml6-module-qtquick-window
-    fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji fonts-vollkorn
+mapfile -t packages < <(grep -v '^#' "$(dirname "$0")/../packaging/runtime-packages.txt")
+packages+=(
+    ccache cmake g++ mold ninja-build pkg-config python3
+    libgl-dev libgmock-dev libgtest-dev libbenchmark-dev libsystemd-dev libutf8proc-dev rapidjson-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
 )
 if [[ ${1:-build} == test ]]; then
-    packages+=(clang-format dbus git openssl xauth xdotool xvfb)
+    packages+=(
+        appstream clang-format dbus desktop-file-utils dpkg-dev dunst file git libglib2.0-bin openssl
+        xauth xdotool xvfb
+    )
 fi
 
 if ! command -v dpkg-query >/dev/null; then

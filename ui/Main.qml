@@ -6,7 +6,8 @@ import Settee
 Rectangle {
     color: Theme.hairline
 
-    Rectangle {
+    // A scope, so that the keyboard returns to where it was when a system sheet closes.
+    FocusScope {
         id: phone
 
         // Canvases under an opaque one are not drawn.
@@ -25,8 +26,11 @@ Rectangle {
         x: Math.round((parent.width - width) / 2)
         width: Math.min(parent.width, Theme.widestColumn)
         height: parent.height
-        color: Theme.paper
         clip: width < parent.width
+        enabled: systemSheet.name === ""
+        focus: enabled
+
+        Rectangle { anchors.fill: parent; z: -1; color: Theme.paper }
 
         Repeater {
             id: canvases
@@ -41,5 +45,15 @@ Rectangle {
                 onCoveringLayerChanged: phone.findLowestVisibleLayer()
             }
         }
+    }
+
+    Loader {
+        id: systemSheet
+
+        readonly property string name: Shell.sheets ? Shell.sheets.current : ""
+
+        anchors.fill: parent
+        focus: name !== ""
+        source: name ? Shell.viewUrl(name) : ""
     }
 }

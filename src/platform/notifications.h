@@ -21,6 +21,8 @@ struct Notification {
     std::string title;
     std::string body;
     Local_Time at;
+
+    bool operator==(const Notification&) const = default;
 };
 
 class Notifications : public Service {

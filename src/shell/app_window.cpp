@@ -89,6 +89,10 @@ bool App_Window::Sync() {
     return std::exchange(_has_changed, false);
 }
 
+void App_Window::Draw_Sheets(System_Sheets& sheets) {
+    _shell->Set_Sheets(sheets);
+}
+
 void App_Window::Flush() {
     const bool new_scene = _shell->Set_Root(_bridge.Proxy_Of(_world.Get_Root_View()));
     if (_bridge.Flush() || new_scene) {

@@ -16,6 +16,7 @@ class World;
 namespace shell {
 
 class Shell;
+class System_Sheets;
 
 // Picks how Qt Quick draws. Call it before the first window is made.
 void Choose_Graphics_Backend();
@@ -33,6 +34,9 @@ public:
     // Brings the screens up to date with the world, and answers whether anything has changed since
     // the last call. Call it after every tick.
     bool Sync();
+
+    // Draws them over everything else. They must outlive the window.
+    void Draw_Sheets(System_Sheets& sheets);
 
     [[nodiscard]] QQuickView& Get_View() { return _view; }
 

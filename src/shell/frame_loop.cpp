@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/app_window.h"
+#include "shell/qml/system_sheets.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,8 @@ constexpr float longest_frame_seconds = 0.25f;
 
 } // namespace
 
-Frame_Loop::Frame_Loop(engine::World& world, App_Window& window) : _world(world), _window(window) {
+Frame_Loop::Frame_Loop(engine::World& world, App_Window& window, const System_Sheets& sheets)
+    : _world(world), _window(window), _sheets(sheets) {
     _timer.setTimerType(Qt::PreciseTimer);
     connect(&_timer, &QTimer::timeout, this, &Frame_Loop::Tick);
     window.Get_View().installEventFilter(this);
@@ -29,9 +31,9 @@ Frame_Loop::Frame_Loop(engine::World& world, App_Window& window) : _world(world)
 
 bool Frame_Loop::eventFilter(QObject* /*watched*/, QEvent* event) {
     switch (event->type()) {
-    case QEvent::FocusIn: Set_Focus(true); break;
+    case QEvent::FocusIn: Set_Window_Active(true); break;
     case QEvent::FocusOut:
-    case QEvent::Close: Set_Focus(false); break;
+    case QEvent::Close: Set_Window_Active(false); break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::MouseButtonPress:
@@ -45,6 +47,8 @@ bool Frame_Loop::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 void Frame_Loop::Tick() {
+    // A sheet opens in the middle of a tap or a frame, but focus changes only between frames.
+    Update_Focus();
     const float frame_time = static_cast<float>(_since_tick.nsecsElapsed()) / 1e9f;
     _since_tick.restart();
     try {
@@ -73,7 +77,13 @@ void Frame_Loop::Wake() {
     }
 }
 
-void Frame_Loop::Set_Focus(bool has_focus) {
+void Frame_Loop::Set_Window_Active(bool is_active) {
+    _is_window_active = is_active;
+    Update_Focus();
+}
+
+void Frame_Loop::Update_Focus() {
+    const bool has_focus = _is_window_active && !_sheets.Is_Open();
     if (std::exchange(_has_focus, has_focus) != has_focus) {
         _world.Set_Focus(has_focus);
         Wake();

@@ -5,20 +5,23 @@
 #include "platform/desktop/desktop_platform.h"
 #include "shell/app_window.h"
 #include "shell/frame_loop.h"
+#include "shell/qml/system_sheets.h"
 
 #include <QGuiApplication>
 
+#include <charconv>
 #include <cstdio>
 #include <random>
 
 namespace {
 
-constexpr const char* usage = R"(Usage: settee [--data DIR] [--settings FILE]
+constexpr const char* usage = R"(Usage: settee [--data DIR] [--settings FILE] [--reminder ID]
 
 Questions, games and small rituals for two.
 
   --data DIR       keep the saved files in DIR instead of $XDG_DATA_HOME/settee
   --settings FILE  override single build settings with a JSON object
+  --reminder ID    start as a click on that reminder does
   --help           show this text
   --version        show the version
 )";
@@ -32,8 +35,29 @@ void Require_Display() {
     throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
+platform::desktop::Launch Describe_Launch(const app::Command_Line& options) {
+    platform::desktop::Launch launch{.programs = platform::desktop::Programs_Folder()};
+    if (const auto file = options.Get("--settings")) {
+        launch.settings_file = std::filesystem::absolute(*file);
+    }
+    if (const auto id = options.Get("--reminder")) {
+        const char* end = id->data() + id->size();
+        if (std::from_chars(id->data(), end, launch.reminder_id.emplace()) != std::from_chars_result{end, {}}) {
+            throw std::runtime_error("--reminder needs a number");
+        }
+    }
+    return launch;
+}
+
+void Bring_Forward(QWindow& window) {
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.raise();
+    window.requestActivate();
+}
+
 int Run(int argc, char** argv) {
-    const app::Command_Line options({argv + 1, argv + argc}, {"--data", "--settings"}, {"--help", "--version"});
+    const app::Command_Line options({argv + 1, argv + argc}, {"--data", "--settings", "--reminder"},
+                                    {"--help", "--version"});
     if (options.Has("--help")) {
         std::fputs(usage, stdout);
         return EXIT_SUCCESS;
@@ -47,8 +71,17 @@ int Run(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     const auto data = options.Get("--data");
-    platform::desktop::Data_Folder folder(data ? std::filesystem::path(*data)
-                                               : platform::desktop::Data_Folder::Default_Path());
+    const platform::desktop::Launch launch = Describe_Launch(options);
+    std::optional<platform::desktop::Data_Folder> folder;
+    try {
+        folder.emplace(data ? std::filesystem::path(*data) : platform::desktop::Data_Folder::Default_Path());
+    } catch (const platform::desktop::Folder_In_Use&) {
+        // The running app has heard of the click itself, and comes forward.
+        if (launch.reminder_id) {
+            return EXIT_SUCCESS;
+        }
+        throw;
+    }
     Require_Display();
 
     // The options are ours alone; Qt gets only the program's name.
@@ -59,15 +92,19 @@ int Run(int argc, char** argv) {
     shell::Choose_Graphics_Backend();
 
     const app::Built_In_Package package;
-    platform::desktop::Desktop_Platform desktop(settings, package, folder);
+    shell::System_Sheets sheets;
+    platform::desktop::Desktop_Platform desktop(settings, package, *folder, launch, sheets);
     engine::World world(desktop.Get(), std::random_device()());
     shell::App_Window window(world, shell::App_Window::reference_size);
     desktop.Get_Device().Attach(window.Get_View());
+    window.Draw_Sheets(sheets);
+    QObject::connect(&desktop.Get_Notifications(), &platform::desktop::Desktop_Notifications::clicked,
+                     &window.Get_View(), [&window] { Bring_Forward(window.Get_View()); });
 
     app::Launch(world);
     window.Sync();
     window.Get_View().show();
-    const shell::Frame_Loop loop(world, window);
+    const shell::Frame_Loop loop(world, window, sheets);
     QObject::connect(&loop, &shell::Frame_Loop::frameEnded, [&desktop] { desktop.End_Frame(); });
     return QGuiApplication::exec();
 }

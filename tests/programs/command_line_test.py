@@ -38,6 +38,7 @@ class Programs(unittest.TestCase):
         settings = self.folder / "settings.json"
         self.assert_refused(["--data", self.data, "--colour"], "--colour")
         self.assert_refused(["--data"], "needs a value")
+        self.assert_refused(["--data", self.data, "--reminder", "10x"], "needs a number")
         self.assert_refused(["--data", self.data, "--settings", settings], "does not exist")
         for content, reason in [("{", "JSON"), ('{"colour": "red"}', "colour"), ('{"version": true}', "version"),
                                 ('{"developer_devices": [1]}', "developer_devices"), ("[" * 100_000, "JSON")]:
@@ -47,12 +48,14 @@ class Programs(unittest.TestCase):
         self.assert_refused(["--data", settings / "below-a-file"], "data folder")
         self.assertEqual(self.saved_files(), before)
 
-    def test_a_second_start_on_the_same_folder_is_refused(self):
+    def test_a_second_start_on_the_same_folder_is_refused_but_a_clicked_reminder_is_no_error(self):
         with subprocess.Popen([BIN / "settee-drive", "--data", self.data],
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as first:
             print(json.dumps({"do": "state"}), file=first.stdin, flush=True)
             first.stdout.readline()
             self.assert_refused(["--data", self.data], "already running")
+            clicked = subprocess.run([BIN / "settee", "--data", self.data, "--reminder", "10"], capture_output=True)
+            self.assertEqual((clicked.returncode, clicked.stderr), (0, b""))
         self.assertEqual(self.data.stat().st_mode & 0o777, 0o700)
 
     def test_a_profile_that_cannot_be_read_stops_the_start(self):

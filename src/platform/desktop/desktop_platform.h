@@ -15,10 +15,12 @@ namespace platform::desktop {
 
 class Desktop_Platform {
 public:
-    Desktop_Platform(const Settings& settings, const Package& package, Data_Folder& folder);
+    Desktop_Platform(const Settings& settings, const Package& package, Data_Folder& folder, Launch launch,
+                     Sheets& sheets);
 
     [[nodiscard]] Platform& Get() { return _platform; }
     [[nodiscard]] Desktop_Device& Get_Device() { return _device; }
+    [[nodiscard]] Desktop_Notifications& Get_Notifications() { return _notifications; }
 
     void End_Frame();
 
@@ -26,8 +28,8 @@ private:
     Standard_Error_Log _log;
     System_Clock _clock;
     Desktop_Device _device;
-    Desktop_Outside _outside;
     Desktop_Notifications _notifications;
+    Desktop_Outside _outside;
     Qt_Http _http;
     Remote_Client _remote;
     Desktop_Analytics _analytics;

@@ -25,6 +25,11 @@ void Shell::Redraw_Texts() {
     emit textRevisionChanged();
 }
 
+void Shell::Set_Sheets(System_Sheets& sheets) {
+    _sheets = &sheets;
+    emit sheetsChanged();
+}
+
 void Shell::send(QQuickItem* item, const QString& command) const {
     for (; item; item = item->parentItem()) {
         if (auto* view = qobject_cast<View_Proxy*>(item->property("view").value<QObject*>())) {

@@ -2,6 +2,8 @@
 // key and the QML file behind a canvas or template.
 #pragma once
 
+#include "shell/qml/system_sheets.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -19,6 +21,8 @@ class Shell : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QVariant root READ root NOTIFY rootChanged)
     Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
+    // Null under the driver, whose fake phone draws none.
+    Q_PROPERTY(shell::System_Sheets* sheets MEMBER _sheets NOTIFY sheetsChanged)
 
 public:
     [[nodiscard]] static Shell& Of(QQmlEngine& engine);
@@ -28,6 +32,7 @@ public:
     // Answers whether the root is another one now.
     bool Set_Root(QObject* root);
     void Redraw_Texts();
+    void Set_Sheets(System_Sheets& sheets);
 
     [[nodiscard]] QVariant root() const { return QVariant::fromValue(_root.data()); }
     [[nodiscard]] int textRevision() const { return _text_revision; }
@@ -41,10 +46,12 @@ public:
 signals:
     void rootChanged();
     void textRevisionChanged();
+    void sheetsChanged();
 
 private:
     engine::World* _world = nullptr;
     QPointer<QObject> _root;
+    System_Sheets* _sheets = nullptr;
     int _text_revision = 0;
 };
 

@@ -1,45 +1,20 @@
 #include "platform/desktop/posix/data_folder.h"
 
-#include <fcntl.h>
+#include "platform/desktop/posix/descriptor.h"
+
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
-#include <utility>
 
 namespace platform::desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-int Open(const char* path, int flags) {
-    return ::open(path, flags | O_CLOEXEC, 0600);
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : _number(number) {}
-    Descriptor(const fs::path& path, int flags) : _number(Open(path.c_str(), flags)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (Is_Open()) {
-            ::close(_number);
-        }
-    }
-
-    [[nodiscard]] int Get() const { return _number; }
-    [[nodiscard]] bool Is_Open() const { return _number >= 0; }
-    [[nodiscard]] int Release() { return std::exchange(_number, -1); }
-
-private:
-    int _number;
-};
 
 std::string Last_Error(std::string_view action, const fs::path& path) {
     const std::string reason = std::generic_category().message(errno);
@@ -106,12 +81,19 @@ Failure Write_File(const fs::path& path, std::string_view content, const Disk_Ca
     return Sync_Folder_Of(path, disk);
 }
 
-fs::path Data_Folder::Default_Path() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
-        return fs::path(data) / "settee";
+std::optional<fs::path> User_Folder(const char* variable, std::string_view below_home) {
+    if (const char* named = std::getenv(variable); named && fs::path(named).is_absolute()) {
+        return named;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".local/share/settee";
+        return fs::path(home) / below_home;
+    }
+    return std::nullopt;
+}
+
+fs::path Data_Folder::Default_Path() {
+    if (const auto data = User_Folder("XDG_DATA_HOME", ".local/share")) {
+        return *data / "settee";
     }
     throw std::runtime_error("there is no home folder; name a data folder with --data");
 }
@@ -129,8 +111,10 @@ Data_Folder::Data_Folder(fs::path path) : _path(fs::absolute(path)) {
         throw std::runtime_error(Last_Error("write to the data folder", _path));
     }
     if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        throw std::runtime_error(errno == EWOULDBLOCK ? "Settee is already running on " + _path.string()
-                                                      : Last_Error("lock", _path));
+        if (errno == EWOULDBLOCK) {
+            throw Folder_In_Use("Settee is already running on " + _path.string());
+        }
+        throw std::runtime_error(Last_Error("lock", _path));
     }
     _lock = lock.Release();
 }

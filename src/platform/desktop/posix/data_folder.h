@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 namespace platform::desktop {
 
@@ -29,13 +30,20 @@ struct Disk_Calls {
 [[nodiscard]] Failure Write_File(const std::filesystem::path& path, std::string_view content,
                                  const Disk_Calls& disk = Disk_Calls::Real());
 
+// The folder that an XDG variable names, or else its usual place; nothing without a home folder.
+[[nodiscard]] std::optional<std::filesystem::path> User_Folder(const char* variable, std::string_view below_home);
+
+struct Folder_In_Use : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Data_Folder final : public Files {
 public:
     // $XDG_DATA_HOME/settee, or the same below the home folder.
     [[nodiscard]] static std::filesystem::path Default_Path();
 
-    // Makes the folder when it is missing. Throws std::runtime_error when it cannot be written or
-    // another start holds it.
+    // Makes the folder when it is missing. Throws std::runtime_error when it cannot be written, and
+    // Folder_In_Use when another start holds it.
     explicit Data_Folder(std::filesystem::path path);
     ~Data_Folder() override;
 

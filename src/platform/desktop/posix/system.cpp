@@ -22,6 +22,10 @@ void Standard_Error_Log::Write(std::string_view line) {
     std::fprintf(stderr, "settee: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+std::filesystem::path Programs_Folder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::string Load_Device_Id(Files& files, Log& log) {
     constexpr std::string_view file_name = "device_id";
 

@@ -6,6 +6,8 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 
+#include <filesystem>
+
 namespace platform::desktop {
 
 class System_Clock final : public Clock {
@@ -17,6 +19,9 @@ class Standard_Error_Log final : public Log {
 public:
     void Write(std::string_view line) override;
 };
+
+// The folder that holds the running program.
+[[nodiscard]] std::filesystem::path Programs_Folder();
 
 // 32 random hexadecimal digits, made on first use and kept in the data folder.
 [[nodiscard]] std::string Load_Device_Id(Files& files, Log& log);

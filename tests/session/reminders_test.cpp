@@ -1,0 +1,192 @@
+#include "session/services.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace std::chrono_literals;
+using session::Eventually;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Reminders : public session::Services {
+protected:
+    void Schedule(int id, std::chrono::milliseconds from_now, const std::string& body = "Come and sit") {
+        app->Schedule({id, id / 10, "Reminder " + std::to_string(id), body, clock.Now() + from_now});
+    }
+    void Allow() {
+        app->Request_Permission();
+        sheets.allow();
+    }
+
+    // Read from the process list, since trying the courier's lock could turn one away.
+    [[nodiscard]] int Count_Couriers() const {
+        return static_cast<int>(std::ranges::count_if(std::filesystem::directory_iterator("/proc"), [this](auto& each) {
+            std::error_code ignored;
+            return std::filesystem::read_symlink(each.path() / "exe", ignored) == programs / "settee-reminders";
+        }));
+    }
+    [[nodiscard]] QFileInfoList Autostart_Entries() const {
+        return QDir(temporary.Path() / "autostart").entryInfoList({"*.desktop"});
+    }
+    [[nodiscard]] bool Await_Received(std::size_t count) {
+        return Eventually([&] { return dunst->Get_Received().size() >= count; });
+    }
+    [[nodiscard]] bool Await_Couriers(int count) const {
+        return Eventually([&] { return Count_Couriers() == count; });
+    }
+    // As the app does when it closes, but with no bus for the courier, which so ends as at a logout.
+    void Close_App_And_Log_Out() {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        Close_App();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        ASSERT_TRUE(Eventually([&] { return !Courier_Log().empty() && Count_Couriers() == 0; }));
+    }
+    void Log_In() const {
+        ASSERT_THAT(Autostart_Entries(), testing::SizeIs(1));
+        const QString entry = Autostart_Entries().front().filePath();
+        EXPECT_EQ(session::Run("desktop-file-validate", {entry}), "");
+        EXPECT_EQ(session::Run("gio", {"launch", entry}), "");
+    }
+    [[nodiscard]] std::string Courier_Log() const { return platform::desktop::Read_File(data / "reminders.log").text; }
+
+    std::optional<session::Dunst> dunst{std::in_place};
+};
+
+TEST_F(Reminders, One_arrives_on_time_after_the_app_has_closed_and_a_click_opens_the_app) {
+    Install_Script("settee");
+    Allow();
+    const auto due = clock.Now() + 700ms;
+    Schedule(12, 700ms, "<b>Tea</b> & cake");
+    Close_App();
+
+    ASSERT_TRUE(Await_Received(1));
+    EXPECT_GE(clock.Now(), due);
+    EXPECT_NO_THROW(platform::desktop::Data_Folder{data}) << "the courier must not hold the folder's lock";
+    EXPECT_TRUE(Eventually([&] { return Autostart_Entries().empty() && dunst->Count_Shown() == 1; }));
+
+    dunst->Click();
+    EXPECT_EQ(Await_Arguments("settee"),
+              "--data\n" + data.string() + "\n--reminder\n12\n--settings\n/my settings.json\n");
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre("Reminder 12|&lt;b&gt;Tea&lt;/b&gt; &amp; cake"));
+    EXPECT_EQ(Courier_Log(), "");
+}
+
+TEST_F(Reminders, A_login_shows_the_newest_missed_one_of_each_kind_and_only_once) {
+    Allow();
+    Schedule(11, -1h);
+    Schedule(10, -25h);
+    Schedule(12, 23h);
+    Schedule(20, -100h);
+    Close_App_And_Log_Out();
+    EXPECT_EQ(Courier_Log(), "settee: there is no session bus, so reminders cannot be shown\n");
+
+    Log_In();
+    ASSERT_TRUE(Await_Received(2));
+    Log_In();
+    EXPECT_TRUE(Await_Couriers(1));
+
+    // Every start of the app does this.
+    Open_App();
+    EXPECT_TRUE(app->Is_Permitted());
+    app->Cancel_All_Displayed();
+    app->Cancel_All_Scheduled();
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_EQ(dunst->Count_Shown(), 0);
+    EXPECT_THAT(Autostart_Entries(), IsEmpty());
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre(HasSubstr("11"), HasSubstr("20")));
+}
+
+TEST_F(Reminders, A_sleeping_courier_follows_the_schedule_and_a_running_app_hears_the_click) {
+    bool has_heard = false;
+    QObject::connect(&*app, &platform::desktop::Desktop_Notifications::clicked, [&] { has_heard = true; });
+    Allow();
+    Schedule(10, 1h);
+    Schedule(20, 1h);
+    ASSERT_TRUE(Await_Couriers(1));
+
+    Schedule(10, 200ms, "Sooner");
+    app->Cancel(20);
+    ASSERT_TRUE(Await_Received(1));
+    ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 1; }));
+    dunst->Click();
+    EXPECT_TRUE(Eventually([&] { return has_heard; }));
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre("Reminder 10|Sooner"));
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(Reminders, Nothing_runs_without_the_permission_and_what_fell_due_meanwhile_is_dropped) {
+    Schedule(10, -1s);
+    Schedule(20, 1h);
+    Close_App();
+    EXPECT_EQ(Count_Couriers(), 0);
+    EXPECT_THAT(Autostart_Entries(), IsEmpty());
+
+    Open_App();
+    EXPECT_FALSE(app->Is_Permitted());
+    Allow();
+    Schedule(30, 0s);
+    ASSERT_TRUE(Await_Received(1));
+    EXPECT_THAT(Autostart_Entries(), testing::SizeIs(1));
+
+    app->Set_Permitted(false);
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_EQ(dunst->Count_Shown(), 0);
+    EXPECT_THAT(Autostart_Entries(), IsEmpty());
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre(HasSubstr("30")));
+}
+
+TEST_F(Reminders, One_waits_for_a_server_that_starts_late) {
+    dunst.reset();
+    Allow();
+    Schedule(10, 0s);
+    ASSERT_TRUE(Eventually([&] { return !log.lines.empty() && !Courier_Log().empty(); }));
+    Schedule(20, 0s);
+
+    dunst.emplace();
+    ASSERT_TRUE(Await_Received(2));
+    ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 2; }));
+    dunst->Dismiss_All();
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("no notification server")));
+    EXPECT_EQ(std::ranges::count(Courier_Log(), '\n'), 1);
+}
+
+TEST_F(Reminders, A_schedule_that_cannot_be_saved_repeats_nothing) {
+    Allow();
+    Schedule(10, 0s);
+    Close_App_And_Log_Out();
+    std::filesystem::create_directory(data / "reminders.json.tmp");
+
+    Log_In();
+    ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 1; }));
+    dunst->Dismiss_All();
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_THAT(dunst->Get_Received(), testing::SizeIs(1));
+}
+
+TEST_F(Reminders, The_autostart_entry_of_a_deleted_data_folder_removes_itself) {
+    Allow();
+    Schedule(10, 1h);
+    Close_App_And_Log_Out();
+    std::filesystem::remove_all(data);
+
+    Log_In();
+    EXPECT_TRUE(Eventually([&] { return Autostart_Entries().empty() && Count_Couriers() == 0; }));
+    EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST(Saved_Schedule, A_damaged_one_is_refused) {
+    const std::string head = R"({"permitted":true,"settings_file":"","withdrawals":0,"reminders":)";
+    EXPECT_TRUE(platform::desktop::Parse_Schedule(head + "[]}"));
+    for (const std::string& text : {std::string(), std::string("[]"), head, head + "7}", head + "[7]}",
+                                    head + R"([{"id":1,"kind":1,"title":"","body":"","at":"noon"}]})"}) {
+        EXPECT_FALSE(platform::desktop::Parse_Schedule(text)) << text;
+    }
+}
+
+} // namespace
