@@ -19,7 +19,7 @@ Item {
         width: header.width - 2 * Theme.margin
         spacing: 8
 
-        Heading { element: header.view.name; size: Theme.h3 }
+        Heading { element: header.view.name; size: header.width < 360 ? Theme.h4 : Theme.h3 }
         LabelChip { element: header.view.timeLabel }
         LabelChip { element: header.view.refreshLabel }
     }

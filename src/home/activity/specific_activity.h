@@ -28,7 +28,6 @@ public:
 
     // The section may be null.
     void Enable_Initiate(Shared<Info_Activity> activity, std::shared_ptr<Specific_Section> section);
-    void Clear_Old() { Destroy(); }
     // Starts the period that holds now, and lets the kind renew its content.
     void Try_RefreshRate_Next();
 

@@ -28,7 +28,6 @@ public:
 
     // Runs the gates. It may run again on a built section.
     void Enable_Initiate(Shared<Info_Section> info);
-    void Clear_Old() { Destroy(); }
     // Also reports, for a section without content of its own, whether it is shown.
     void Set_Active(bool active) final;
     void Update_Visual();
