@@ -1,8 +1,10 @@
 #include "devpanel/master_dev.h"
 #include "home/master_home_screen.h"
+#include "home/section/specific_section.h"
 #include "journeys/journey.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_ab_setup.h"
+#include "support/views.h"
 
 #include <set>
 
@@ -67,11 +69,12 @@ TEST_F(Home_Journey, Sections_count_as_seen_when_they_come_into_view) {
 
 TEST_F(Home_Journey, A_carousel_snaps_sideways_and_lets_the_page_scroll) {
     Start();
-    const auto tile = Find(" cards");
+    const auto weekly = phone.Get<settee::Master_Home_Screen>().Get_Specific_Section_ViaSectionName("Weekly Picks");
+    const auto tile = Find(fake::Shown<std::string>(*weekly, "activities.items.0.name.text"));
     driver->Drag(300, tile.rect.y + 50, -150, 0);
     Wait(1);
     EXPECT_EQ(Count("Section_Scroll"), 1U);
-    EXPECT_LT(Find(tile.text).rect.x, 0);
+    EXPECT_EQ(Find(tile.text).rect.x, tile.rect.x - tile.rect.width - 12);
     driver->Drag(200, tile.rect.y + 50, 0, -200);
     Wait(1);
     EXPECT_LT(Find(tile.text).rect.y, tile.rect.y - 100);

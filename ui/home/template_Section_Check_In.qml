@@ -14,7 +14,7 @@ Item {
 
         width: section.width
         view: section.view
-        sprite: "scenes/check_in"
+        sprite: "scenes/mugs"
         color: Theme.butter
         description: Loc.text("Section_Check In_Description")
 
