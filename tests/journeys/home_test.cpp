@@ -79,6 +79,10 @@ TEST_F(Home_Journey, A_carousel_snaps_sideways_and_lets_the_page_scroll) {
     Wait(1);
     EXPECT_LT(Find(tile.text).rect.y, tile.rect.y - 100);
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+
+    Tap(fake::Shown<std::string>(*weekly, "activities.items.4.command"),
+        fake::Shown<std::string>(*weekly, "activities.items.4.name.text"));
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Pack_Introduction");
 }
 
 TEST_F(Home_Journey, A_topic_leads_to_its_activities) {

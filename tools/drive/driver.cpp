@@ -158,8 +158,13 @@ Items Driver::Top_Screen_And_Toasts() {
         return item.objectName().startsWith(u"Canvas_") && item.isEnabled();
     });
     std::ranges::sort(canvases, {}, &QQuickItem::z);
-    for (QQuickItem* list : Shown_Controls(canvases.empty() ? nullptr : canvases.front(), {"QQuickItemView"})) {
-        constexpr int filled_ahead = 20'000;
+    QQuickItem* top = canvases.empty() ? nullptr : canvases.front();
+    constexpr int filled_ahead = 20'000;
+    for (QQuickItem* carousel :
+         Shown_Items(top, [](const QQuickItem& item) { return item.property("reach").isValid(); })) {
+        carousel->setProperty("reach", filled_ahead);
+    }
+    for (QQuickItem* list : Shown_Controls(top, {"QQuickItemView"})) {
         list->setProperty("displayMarginBeginning", filled_ahead);
         list->setProperty("displayMarginEnd", filled_ahead);
         QMetaObject::invokeMethod(list, "forceLayout");

@@ -102,7 +102,9 @@ Items Shown_Controls(QQuickItem* root, std::initializer_list<const char*> class_
 
 Items Targets_In(QQuickItem* root) {
     return Shown_Items(root, [](const QQuickItem& item) {
-        return item.isEnabled() && !item.property("command").toString().isEmpty();
+        // A card may hold a command only to hand it to its button.
+        return item.isEnabled() && (item.acceptedMouseButtons() & Qt::LeftButton) &&
+               !item.property("command").toString().isEmpty();
     });
 }
 
