@@ -1,5 +1,7 @@
 #include "devpanel/panel_fixture.h"
 #include "frame/clock/master_timer.h"
+#include "home/master_home_screen.h"
+#include "stores/database_activity.h"
 #include "stores/database_deviceexception.h"
 
 namespace settee {
@@ -72,6 +74,37 @@ TEST_F(Dev_Frame, A_restart_clears_the_switches_and_the_clocks_shift) {
     EXPECT_FALSE(panel.Master().Get_Is_Open());
     EXPECT_FALSE(panel.Master().Get_Score_ByPass_Timeout());
     EXPECT_EQ(phone.Get<Master_Timer>().Get_Now_withTime(true), now);
+}
+
+TEST(Dev_Welcome, The_panel_works_before_the_home_screen_is_built) {
+    fake::Phone phone;
+    fake::Dev_Panel panel(phone);
+    panel.List_Device();
+    phone.Start();
+    Hold(phone, 4, 1);
+    panel.Tap({"Check-ins", "Scores and their results", "Weekly Check-In"}, "Add_Random");
+    for (const auto* command : {"Achievement_Force_Show_Section_Home", "Achievement_Reset_All", "Streak_Set_New",
+                                "Goal_Point_Add", "Time_ForceRefreshRate_All"}) {
+        phone.Send(command);
+    }
+    EXPECT_THAT(phone.Screens(), testing::ElementsAre("Canvas_Welcome", "Canvas_Dev"));
+
+    // By now the welcome flow is closed, and has still not built the tabs.
+    phone.Send("Screen_Language");
+    Hold(phone, 4, 1);
+    phone.Send("Screen_Home");
+    EXPECT_THAT(phone.Screens(), testing::ElementsAre("Canvas_Home_ThisWeek"));
+    EXPECT_TRUE(phone.Get<Master_Home_Screen>().Get_OfActivity_Specific_Activity_ViaActivityID(500));
+    EXPECT_FALSE(phone.Get<Database_Profile>().Get_Has_Passed_Welcome());
+}
+
+TEST_F(Dev_Frame, Without_a_usable_pack_a_pack_screen_leaves_the_panel_open) {
+    std::erase_if(phone.Get<Database_Activity>().Get_List_Info(),
+                  [](const auto& activity) { return activity->str_Type_Activity == "Pack"; });
+    Open();
+    const auto screens = phone.Screens();
+    panel.Send("Screen_PackPlay");
+    EXPECT_EQ(phone.Screens(), screens);
 }
 
 } // namespace

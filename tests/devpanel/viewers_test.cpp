@@ -1,6 +1,7 @@
 #include "devpanel/panel_fixture.h"
 #include "frame/toast/master_toast.h"
 #include "frame/toast/specific_toast.h"
+#include "stores/database_language.h"
 #include "stores/database_section.h"
 #include "stores/database_section_view.h"
 #include "stores/database_threshold.h"
@@ -97,6 +98,27 @@ TEST_F(Dev_Viewers, A_test_notification_comes_after_the_thresholds_delay) {
     Open();
     panel.Tap({"Notifications", "Kinds", "Question of the Day"}, "Add", "+5 sec");
     EXPECT_EQ(phone.notifications.scheduled.at(9010).at, phone.clock.now + std::chrono::seconds(5));
+}
+
+TEST_F(Dev_Viewers, The_server_settings_show_the_tier_and_its_versions_last_first) {
+    const std::string version = phone.settings.Get_Text("version");
+    phone.remote.reachable = true;
+    phone.remote.documents[phone.settings.Get_Text("environment_production")] =
+        R"({"global_Remote_Configuration_Version":"4","HIGH_App_Versions_ANDROID":{"databaseInfoRemote_Value":[)"
+        R"({"lststr_Value":["1","","2"]},{"lststr_Value":[")" +
+        version + R"("]}]}})";
+    phone.Start();
+    Open();
+    EXPECT_EQ(panel.Color({"Server settings", "Version tier"}), Color_Passed);
+    EXPECT_THAT(panel.Captions({"Server settings", "App versions of the tier"}), ElementsAre("2", "1", version));
+}
+
+TEST_F(Dev_Viewers, The_next_language_after_the_last_is_the_first) {
+    Open();
+    panel.Tap({"Language", "Languages"}, "Op", phone.Get<Database_Language>().Get_List_Info().back()->str_Name_English);
+    panel.Send("Language_Next");
+    EXPECT_EQ(panel.Value({"Language", "Current"}), "English");
+    EXPECT_TRUE(fake::Shown<bool>(panel.Button({"Language", "Languages"}, "Op", "English"), "ticked"));
 }
 
 TEST_F(Dev_Viewers, A_log_entry_is_titled_by_its_first_fifteen_characters) {

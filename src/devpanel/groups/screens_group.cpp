@@ -30,6 +30,7 @@
 #include "progress/streak/master_streak.h"
 #include "progress/summary/master_progress_summary.h"
 #include "stores/database_activity.h"
+#include "stores/profile/database_profile.h"
 
 namespace settee {
 namespace {
@@ -54,9 +55,14 @@ private:
     void Add_Frame_Screens(Dev_Row& row) {
         Add_Button(row, "Loading", "Screen_Loading", [this] { Panel().Try_Load_Scene_Loading(); });
         Add<Master_Welcome>(row, "Welcome", "Screen_Welcome", &Master_Welcome::Open_Canvas);
-        Add_Button(row, "Home", "Screen_Home", [this] { Open_Home(); });
-        Add<Specific_Home_Screen_Settings>(row, "Settings", "Screen_Settings",
-                                           &Specific_Home_Screen_Settings::Open_Canvas);
+        Add_Button(row, "Home", "Screen_Home", [this] {
+            Prepare_Tabs();
+            Master_Home_Screen_->Open_Canvas_Default();
+        });
+        Add_Button(row, "Settings", "Screen_Settings", [this] {
+            Prepare_Tabs();
+            Specific_Home_Screen_Settings_->Open_Canvas();
+        });
         Add<Master_Language>(row, "Language", "Screen_Language", &Master_Language::Open_Canvas);
         Add<Master_Portfolio>(row, "Names", "Screen_UpdateName", &Master_Portfolio::Open_Canvas);
         Add<Master_Update_MoreInfo>(row, "App goal", "Screen_UpdateGoal",
@@ -124,13 +130,13 @@ private:
         });
     }
 
-    // During the welcome flow the tabs have not been built yet.
-    void Open_Home() {
-        if (Master_Canvas_->Get_Is_Canvas_Open_ViaName("Canvas_Welcome")) {
+    // The tabs are built when the welcome flow ends, which a tester may have skipped.
+    void Prepare_Tabs() {
+        if (Master_Canvas_->Get_Is_Canvas_Open_ViaName("Canvas_Welcome") ||
+            !Database_Profile_->Get_Has_Passed_Welcome()) {
             Master_Home_Screen_->Enable_Initiate();
         }
         Close_All();
-        Master_Home_Screen_->Open_Canvas_Default();
     }
 
     void Close_All() {
@@ -152,7 +158,9 @@ private:
 
     engine::Ref<Master_Canvas> Master_Canvas_{this};
     engine::Ref<Master_Home_Screen> Master_Home_Screen_{this};
+    engine::Ref<Specific_Home_Screen_Settings> Specific_Home_Screen_Settings_{this};
     engine::Ref<Database_Activity> Database_Activity_{this};
+    engine::Ref<Database_Profile> Database_Profile_{this};
 };
 
 } // namespace
