@@ -16,7 +16,7 @@ Sheet {
     Heading { key: "Feedback_Header" }
     Label { key: "Feedback_Description"; tone: Theme.mutedInk }
     TextBox {
-        Layout.fillHeight: true
+        Layout.preferredHeight: Math.round(sheet.height * 0.3)
         element: sheet.view.message
         fader: sheet.view.fader
         placeholder: Loc.text("Feedback_Placeholder")

@@ -16,7 +16,8 @@ Sheet {
         QuietButton { key: "Notifications-Prompt_Notnow"; command: "Notnow" }
     ]
 
-    SceneBanner { sprite: "scenes/reminder"; tint: Theme.lilac }
+    // On a short screen it would shrink as a row opens, and move the switch from under the finger.
+    SceneBanner { sprite: "scenes/reminder"; tint: Theme.lilac; visible: sheet.height >= 700 }
     Heading { key: "Notifications-Prompt_Header" }
     Label { key: "Notifications-Prompt_Description"; tone: Theme.mutedInk }
     ItemColumn { holder: sheet.view.kinds.rows }

@@ -18,7 +18,7 @@ Item {
         id: card
 
         anchors { fill: parent; bottomMargin: 12 }
-        visible: height >= 72
+        visible: height >= 56
         radius: Theme.cardRadius
         color: Theme.blush
 
