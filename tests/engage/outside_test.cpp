@@ -16,8 +16,8 @@ using Outside = Engage_Fixture;
 TEST_F(Outside, No_text_can_add_a_field_to_the_contact_mail) {
     phone.device.id = "id+1";
     phone.package.replaced["Files/File_Loc_English.txt"] = R"({"databaseInfoLoc":[
-        {"str_Key":"ContactUs_Subject","str_Value":"Hi {0}?"},
-        {"str_Key":"ContactUs_Body","str_Value":"é\n&bcc=x@y"}]})";
+        {"str_Key":"ContactUs_Subject","str_Description":"Hi {0}?"},
+        {"str_Key":"ContactUs_Body","str_Description":"é\n&bcc=x@y"}]})";
     Start_Welcomed();
     phone.Get<Master_Navigation_External>().Open_Email("Settings");
     EXPECT_THAT(phone.outside.links,

@@ -1,9 +1,12 @@
+#include "devpanel/master_dev.h"
 #include "engage/names/master_portfolio.h"
 #include "engage/notifications/master_notifications_prompt.h"
 #include "engage/notifications/master_notifications_visual.h"
 #include "engage/outside/master_feedback.h"
 #include "engage/questionnaire/master_update_moreinfo.h"
 #include "engage/rating/master_rateus.h"
+#include "home/master_home_screen.h"
+#include "home/tabs/section_tabs.h"
 #include "journeys/journey.h"
 #include "stores/profile/database_profile.h"
 
@@ -87,6 +90,24 @@ TEST_P(Engage_Journey, Names_an_answer_and_feedback_can_be_given_later) {
     driver->Tap("Feedback_Freeform_Submit");
     EXPECT_EQ(std::get<std::string>(phone.analytics.Named("Feedback_Application").at(0).properties.at("Description")),
               message);
+}
+
+TEST_P(Engage_Journey, Invitations_on_the_home_tabs_take_their_taps) {
+    phone.Get<Master_Dev>().Get_Switches()._bln_Game_ShowAllActivity = true;
+    phone.Get<Master_Home_Screen>().Enable_Initiate();
+    Wait(0.5);
+    Tap("Open_Store");
+    Tap("Survey_Open", {}, 1);
+    EXPECT_THAT(phone.outside.links, ElementsAre(testing::EndsWith("/settee"), testing::EndsWith("/survey-premium")));
+    Tap("Update_MoreInfo", {}, 1);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Update_MoreInfo");
+    Tap("Close");
+    phone.Get<Master_Home_Screen>().Close_Canvas_All();
+    phone.Get<Specific_Home_Screen_Explore>().Open_Canvas();
+    Wait(0.5);
+    Tap("Open_Social");
+    Tap("Feedback");
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Feedback");
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Engage_Journey, testing::Bool(),

@@ -46,10 +46,10 @@ TEST_P(Welcome_Journey, A_couple_answers_the_questions_gives_their_names_and_is_
     Tap("Name_Next");
     EXPECT_THAT(driver->Texts(), Contains(HasSubstr(awkward)));
     Tap("Gift_Next");
-    EXPECT_THAT(phone.Screens(), testing::Not(Contains("Canvas_Welcome")));
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
 
     Start();
-    EXPECT_THAT(phone.Screens(), testing::Not(Contains("Canvas_Welcome")));
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
     EXPECT_THAT(phone.Get<settee::Master_Portfolio>().Get_List_String(), ElementsAre("Maya", awkward));
     EXPECT_THAT(Answer("GoalofApp"), ElementsAre("Learn", "Quality Time"));
     EXPECT_THAT(Answer("Features"), ElementsAre());

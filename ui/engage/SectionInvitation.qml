@@ -1,12 +1,20 @@
 import QtQuick
 import Settee
 
-Card {
-    id: section
+SectionPrompt {
+    // Each drawing has a tint that it stands out on.
+    readonly property var tints: ({
+        "scenes/feedback": Theme.sky,
+        "scenes/rate": Theme.blush,
+        "scenes/share": Theme.sage,
+        "scenes/social": Theme.butter,
+        "scenes/survey": Theme.sky,
+        "scenes/hills": Theme.sage
+    })
 
-    required property var view
-
-    Heading { element: section.view.name; size: Theme.h3 }
-    Caption { element: section.view.description }
-    PrimaryButton { label: section.view.button; command: section.view.command }
+    sprite: view.picture.sprite
+    color: tints[sprite] ?? Theme.lilac
+    description: view.description.text
+    button: view.button.text
+    command: view.command
 }

@@ -9,6 +9,7 @@
 #include "frame/texts/master_loc.h"
 #include "home/master_home_screen.h"
 #include "home/section/master_section.h"
+#include "home/tabs/section_tabs.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_activity.h"
 #include "stores/database_section.h"
@@ -167,6 +168,7 @@ void Master_Welcome::Finish_Welcome() {
     Database_Profile_->Set_Has_Passed_Welcome(true);
     Master_Personalization_->Try_Enable_Initiate();
     Master_Launch_Scene_Main_->Enable_Screens();
+    Specific_Home_Screen_ThisWeek_->Update_Visual_Personalization_Intro();
     Master_Canvas_->Canvas_Close_ViaName("Canvas_Welcome");
     Master_Home_Screen_->Open_Canvas_Default();
 }
