@@ -24,7 +24,6 @@ public:
 
     // Binds the inputs to the profile's partners, after making the default two for a profile that has none.
     void Enable_Initiate();
-    void Generate_Portfolio_Name_Default();
 
     // Where the profile lacks a partner, these answer a default name.
     [[nodiscard]] std::string Get_Portfolio_1() const { return Get_Name_At(0); }
@@ -54,6 +53,7 @@ public:
 private:
     [[nodiscard]] Name_Inputs Get_Setting_Inputs() const { return {&*_setting_1, &*_setting_2}; }
     [[nodiscard]] std::string Get_Name_At(int index) const;
+    void Generate_Portfolio_Name_Default();
     void Bind(const Name_Inputs& inputs);
     void Try_Save_Name(const Name_Inputs& inputs);
     void Try_Interaction_Save();
