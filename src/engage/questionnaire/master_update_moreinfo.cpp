@@ -66,9 +66,8 @@ void Master_Update_MoreInfo::Try_Interaction_Save() {
         widget->Try_Save(true);
     }
     Close_Canvas();
-    Master_Toast_->Try_Add_Toast({}, Is_Usable(Info_MoreInfo_)
-                                         ? Master_Loc_->Get_Value(Info_MoreInfo_->str_Toast_Save_Loc)
-                                         : std::string());
+    Master_Toast_->Try_Add_Toast(
+        {}, Is_Usable(Info_MoreInfo_) ? Master_Loc_->Get_Value(Info_MoreInfo_->str_Toast_Save_Loc) : std::string());
 }
 
 // `has_changed` tells Save from Close, whatever was picked.

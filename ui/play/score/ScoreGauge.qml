@@ -23,7 +23,18 @@ Item {
     implicitHeight: hub + (result.hasNeedle ? 84 : 22)
     onVisibleChanged: if (visible) appearance.restart()
 
-    NumberAnimation on sweep { id: appearance; from: 0; to: 1; duration: 4 * Theme.gentle; easing.type: Easing.OutCubic }
+    Component.onCompleted: appearance.start()
+
+    NumberAnimation {
+        id: appearance
+
+        target: gauge
+        property: "sweep"
+        from: 0
+        to: 1
+        duration: 4 * Theme.gentle
+        easing.type: Easing.OutCubic
+    }
 
     HalfArc { share: 1 / 2; thickness: gauge.thickness; color: gauge.result.hasNeedle ? Theme.pine : Theme.sand }
     HalfArc { share: 1 / 3; thickness: gauge.thickness; color: Theme.gold; visible: gauge.result.hasNeedle }
