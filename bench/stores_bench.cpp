@@ -8,6 +8,7 @@
 #include "stores/master_database_loader.h"
 #include "stores/master_json.h"
 #include "support/fake_phone.h"
+#include "support/five_years.h"
 #include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -20,11 +21,6 @@
 namespace {
 
 using namespace settee;
-
-constexpr int days = 5 * 365;
-constexpr int check_in_cards = 8;
-constexpr int quiz_cards = 12;
-const std::string date = "2025-03-05 20:15:00";
 
 double Seconds(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -44,58 +40,12 @@ void Compare(benchmark::State& state, const auto& prepare, const auto& ours, con
         bare_total += Seconds(bare);
     }
     state.counters["ratio"] = our_total / bare_total;
+    state.counters["bare_ms"] = bare_total * 1e3 / static_cast<double>(state.iterations());
 }
 
 void Place_Stores(fake::Phone& phone) {
     phone.New_World().Define_Scene("Stores", app::Add_Stores);
     phone.world->Launch("Stores");
-}
-
-Shared<Info_Score_Save> Check_In() {
-    auto take = Make<Info_Score_Save>({1, "1", date, 312.4567f, 74, {1, 5, 9, 12}});
-    for (int card = 1; card <= check_in_cards; ++card) {
-        take->lstinfo_Score_Card_Save.push_back(Make<Info_Score_Card_Save>({card, 75, 17, {5 / 6.0f, 4 / 6.0f}}));
-    }
-    return take;
-}
-
-Shared<Info_Quiz_Save> Quiz() {
-    auto take = Make<Info_Quiz_Save>({301, 1, date, 2});
-    for (int card = 1; card <= quiz_cards; ++card) {
-        take->lstinfo_Quiz_Card_Save.push_back(
-            Make<Info_Quiz_Card_Save>({card, Make<Info_StrToFlt>({"Quality Time", 0.75f})}));
-    }
-    return take;
-}
-
-// A rated question every day, a pack every other day, a check-in every week and a quiz every month.
-List<Info_Profile> Five_Year_Profile() {
-    const auto profile = Make<Info_Profile>({.int_ID = 1});
-    for (int id = 1; id <= 80; ++id) {
-        profile->lstinfo_Activity_Save.push_back(Make<Info_Activity_Save>({id, date, id}));
-        profile->lstinfo_Section_Save.push_back(Make<Info_Section_Save>({id, 0, date, {1, 2, 3, 4, 5}}));
-    }
-    const auto play = [&](int day, int activity) {
-        Info_Activity_Save& save = *profile->lstinfo_Activity_Save.at(static_cast<std::size_t>(activity));
-        save.lstint_Completed_Applicable_ID.push_back(day);
-        save.lstflt_Completed_Duration.push_back(60 + static_cast<float>(day) / 7);
-    };
-    for (int day = 0; day < days; ++day) {
-        if (day % 30 == 0) {
-            profile->lstinfo_Date_Logged.push_back(Make<Info_LstStr>());
-            profile->lstinfo_Quiz_Save.push_back(Quiz());
-        }
-        if (day % 7 == 0) {
-            profile->lstinfo_Score_Save.push_back(Check_In());
-        }
-        if (day % 2 == 0) {
-            play(day, 1 + day % 79);
-        }
-        play(day, 0);
-        profile->lstinfo_Date_Logged.back()->lststr_Value.push_back(date);
-        profile->lstinfo_Activity_Feedback_Save.push_back(Make<Info_Activity_Feedback_Save>({500, day + 1, 1}));
-    }
-    return {profile};
 }
 
 // Against a bare write, sync and rename of the same bytes.
@@ -104,7 +54,7 @@ void Save_Five_Year_Profile(benchmark::State& state) {
     platform::desktop::Data_Folder files(folder.Path());
     fake::Phone phone(&files);
     Place_Stores(phone);
-    auto profile = Five_Year_Profile();
+    auto profile = fake::Profile_After();
     const std::string bytes = To_Json(profile);
     const std::string temporary = folder.Path() / "bare.tmp";
     const std::string target = folder.Path() / "bare";

@@ -1,5 +1,6 @@
 #include "progress/progress_fixture.h"
 #include "progress/streak/master_streak.h"
+#include "support/five_years.h"
 
 namespace {
 
@@ -45,6 +46,18 @@ TEST(Streak_Run, MarksItsDaysFromSundayOn) {
 struct Streak : Progress_Fixture {
     Master_Streak& Keeper() { return phone.Get<Master_Streak>(); }
 };
+
+TEST_F(Streak, FiveYearsOfDailyUseGoOnTheNextDay) {
+    constexpr float days = 5 * 365;
+    phone.files.contents[file] = To_Json(fake::Profile_After({.last_day = "2025-03-04", .days = 5 * 365}));
+    phone.Start();
+    EXPECT_EQ(Keeper().Get_Streak_Current(), days);
+    EXPECT_EQ(Keeper().Get_Sets_Count(), 1);
+    EXPECT_EQ(Events("Streak_Lost"), 0);
+    EXPECT_EQ(phone.Get<Database_Profile>().Get_Logged_Date_Counter(), days + 1);
+    EXPECT_EQ(phone.Get<Database_Profile>().Get_Score_Finish_Count(), std::floor(days / 7));
+    EXPECT_THAT(phone.log.lines, testing::IsEmpty());
+}
 
 TEST_F(Streak, GrowsByOneADayAndIsLostAtTheLaunchAfterADayOff) {
     Launch();
