@@ -22,7 +22,7 @@ void Database_RemoteConfiguration_AB::Try_Update_RemoteConfiguration_Specific(
     if (_bln_IsDone_Synchronization) {
         return;
     }
-    _Info_AB_Participant = std::move(participation);
+    Info_AB_Participant_ = std::move(participation);
     if (_cached) {
         Try_Apply_Variables_FromCache();
     } else {
@@ -52,16 +52,16 @@ void Database_RemoteConfiguration_AB::Try_Apply_Variables_FromCache() {
     const bool is_in_time = !Master_Persistent_Scene_Loading_->Get_Is_Finished_Loading_DueToMaxTime();
     if (is_in_time && !version.empty() &&
         (Database_Profile_->Get_Migration_Occured() || Get_Is_Remote_Configuration_Needed_viaDB(version))) {
-        const std::string leading = _Info_AB_Participant->str_AB_Name + "_" + _Info_AB_Participant->str_Group_Name;
+        const std::string leading = Info_AB_Participant_->str_AB_Name + "_" + Info_AB_Participant_->str_Group_Name;
         Override_Content(*Master_Database_Loader_, *_cached, leading, /*including_ab=*/false);
-        _Info_AB_Participant->str_RemoteConfiguration_Last_Update_Version = version;
+        Info_AB_Participant_->str_RemoteConfiguration_Last_Update_Version = version;
         Database_Profile_->Try_Save_File();
     }
     _bln_IsDone_Synchronization = true;
 }
 
 bool Database_RemoteConfiguration_AB::Get_Is_Remote_Configuration_Needed_viaDB(std::string_view version) const {
-    return _Info_AB_Participant->str_RemoteConfiguration_Last_Update_Version != version;
+    return Info_AB_Participant_->str_RemoteConfiguration_Last_Update_Version != version;
 }
 
 } // namespace settee

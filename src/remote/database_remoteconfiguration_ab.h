@@ -40,7 +40,7 @@ private:
     engine::Ref<Master_Production_Build_Settings> Master_Production_Build_Settings_{this};
     engine::Ref<Master_Online_Services> Master_Online_Services_{this};
     engine::Ref<Master_Persistent_Scene_Loading> Master_Persistent_Scene_Loading_{this};
-    Shared<Info_AB_Participant> _Info_AB_Participant;
+    Shared<Info_AB_Participant> Info_AB_Participant_;
     std::optional<Remote_Document> _cached;
     bool _bln_IsDone_Synchronization = false;
 };

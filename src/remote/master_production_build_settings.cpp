@@ -22,14 +22,14 @@ bool Master_Production_Build_Settings::Get_Is_User_Exception() const {
 }
 
 void Master_Production_Build_Settings::Initiate_Variable() {
-    _Is_Production_Build = Get_IsBuild_ProductionBuild();
-    _Is_AB_Allowed = Get_IsBuild_AB_Allowed();
-    _Is_Mixpanel_Allowed = Get_IsBuild_Mixpanel_Allowed();
-    _Is_MoreInfo_Allowed = Get_IsBuild_MoreInfo_Allowed();
-    _Is_Notifications_Allowed = Get_IsBuild_Notifications_Allowed();
-    _Is_RateUs_Allowed = Get_IsBuild_RateUs_Allowed();
-    _Is_Survey_Allowed = Get_IsBuild_Survey_Allowed();
-    _Is_Misc_Allowed = Get_IsBuild_Misc_Allowed();
+    Is_Production_Build_ = Get_IsBuild_ProductionBuild();
+    Is_AB_Allowed_ = Get_IsBuild_AB_Allowed();
+    Is_Mixpanel_Allowed_ = Get_IsBuild_Mixpanel_Allowed();
+    Is_MoreInfo_Allowed_ = Get_IsBuild_MoreInfo_Allowed();
+    Is_Notifications_Allowed_ = Get_IsBuild_Notifications_Allowed();
+    Is_RateUs_Allowed_ = Get_IsBuild_RateUs_Allowed();
+    Is_Survey_Allowed_ = Get_IsBuild_Survey_Allowed();
+    Is_Misc_Allowed_ = Get_IsBuild_Misc_Allowed();
 }
 
 void Master_Production_Build_Settings::Set_User_Exception_Client() {

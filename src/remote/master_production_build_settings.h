@@ -12,22 +12,22 @@ public:
 
     void Enable_Initiate();
 
-    [[nodiscard]] bool Get_Is_ProductionBuild() const { return _Is_Production_Build; }
-    [[nodiscard]] bool Get_Is_AB_Allowed() const { return _Is_AB_Allowed; }
-    [[nodiscard]] bool Get_Is_Mixpanel_Allowed() const { return _Is_Mixpanel_Allowed; }
-    [[nodiscard]] bool Get_Is_MoreInfo_Allowed() const { return _Is_MoreInfo_Allowed; }
-    [[nodiscard]] bool Get_Is_Notifications_Allowed() const { return _Is_Notifications_Allowed; }
-    [[nodiscard]] bool Get_Is_RateUs_Allowed() const { return _Is_RateUs_Allowed; }
-    [[nodiscard]] bool Get_Is_Survey_Allowed() const { return _Is_Survey_Allowed; }
-    [[nodiscard]] bool Get_Is_Misc_Allowed() const { return _Is_Misc_Allowed; }
+    [[nodiscard]] bool Get_Is_ProductionBuild() const { return Is_Production_Build_; }
+    [[nodiscard]] bool Get_Is_AB_Allowed() const { return Is_AB_Allowed_; }
+    [[nodiscard]] bool Get_Is_Mixpanel_Allowed() const { return Is_Mixpanel_Allowed_; }
+    [[nodiscard]] bool Get_Is_MoreInfo_Allowed() const { return Is_MoreInfo_Allowed_; }
+    [[nodiscard]] bool Get_Is_Notifications_Allowed() const { return Is_Notifications_Allowed_; }
+    [[nodiscard]] bool Get_Is_RateUs_Allowed() const { return Is_RateUs_Allowed_; }
+    [[nodiscard]] bool Get_Is_Survey_Allowed() const { return Is_Survey_Allowed_; }
+    [[nodiscard]] bool Get_Is_Misc_Allowed() const { return Is_Misc_Allowed_; }
 
-    void Set_Is_AB_Allowed(bool allowed) { _Is_AB_Allowed = allowed; }
-    void Set_Is_Mixpanel_Allowed(bool allowed) { _Is_Mixpanel_Allowed = allowed; }
-    void Set_Is_MoreInfo_Allowed(bool allowed) { _Is_MoreInfo_Allowed = allowed; }
-    void Set_Is_Notifications_Allowed(bool allowed) { _Is_Notifications_Allowed = allowed; }
-    void Set_Is_RateUs_Allowed(bool allowed) { _Is_RateUs_Allowed = allowed; }
-    void Set_Is_Survey_Allowed(bool allowed) { _Is_Survey_Allowed = allowed; }
-    void Set_Is_Misc_Allowed(bool allowed) { _Is_Misc_Allowed = allowed; }
+    void Set_Is_AB_Allowed(bool allowed) { Is_AB_Allowed_ = allowed; }
+    void Set_Is_Mixpanel_Allowed(bool allowed) { Is_Mixpanel_Allowed_ = allowed; }
+    void Set_Is_MoreInfo_Allowed(bool allowed) { Is_MoreInfo_Allowed_ = allowed; }
+    void Set_Is_Notifications_Allowed(bool allowed) { Is_Notifications_Allowed_ = allowed; }
+    void Set_Is_RateUs_Allowed(bool allowed) { Is_RateUs_Allowed_ = allowed; }
+    void Set_Is_Survey_Allowed(bool allowed) { Is_Survey_Allowed_ = allowed; }
+    void Set_Is_Misc_Allowed(bool allowed) { Is_Misc_Allowed_ = allowed; }
 
     [[nodiscard]] bool Get_IsBuild_ProductionBuild() const { return Get_Flag("IsBuild_Production_Build"); }
     [[nodiscard]] bool Get_IsBuild_AB_Allowed() const { return Get_Flag("IsBuild_AB_Allowed"); }
@@ -48,8 +48,8 @@ public:
     [[nodiscard]] bool Get_Is_Testing_Loc_Backup_Allowed() const { return true; }
 
     // Set after repeated refused openings of the developer panel; lasts for the run.
-    [[nodiscard]] bool Get_Is_AntiMonkey_Blocked() const { return _Is_AntiMonkey_Blocked; }
-    void Set_Is_AntiMonkey_Blocked(bool blocked) { _Is_AntiMonkey_Blocked = blocked; }
+    [[nodiscard]] bool Get_Is_AntiMonkey_Blocked() const { return Is_AntiMonkey_Blocked_; }
+    void Set_Is_AntiMonkey_Blocked(bool blocked) { Is_AntiMonkey_Blocked_ = blocked; }
 
     // The device id, which is the user id of the whole app.
     [[nodiscard]] std::string Get_User_ID() const;
@@ -62,15 +62,15 @@ private:
     [[nodiscard]] bool Get_Flag(const std::string& key) const;
 
     std::vector<std::string> _lst_str_userid_exception_client;
-    bool _Is_AntiMonkey_Blocked = false;
-    bool _Is_Production_Build = false;
-    bool _Is_AB_Allowed = false;
-    bool _Is_Mixpanel_Allowed = false;
-    bool _Is_MoreInfo_Allowed = false;
-    bool _Is_Notifications_Allowed = false;
-    bool _Is_RateUs_Allowed = false;
-    bool _Is_Survey_Allowed = false;
-    bool _Is_Misc_Allowed = false;
+    bool Is_AntiMonkey_Blocked_ = false;
+    bool Is_Production_Build_ = false;
+    bool Is_AB_Allowed_ = false;
+    bool Is_Mixpanel_Allowed_ = false;
+    bool Is_MoreInfo_Allowed_ = false;
+    bool Is_Notifications_Allowed_ = false;
+    bool Is_RateUs_Allowed_ = false;
+    bool Is_Survey_Allowed_ = false;
+    bool Is_Misc_Allowed_ = false;
 };
 
 } // namespace settee

@@ -9,7 +9,7 @@ Shared<Info_DeviceException> Database_DeviceException::Get_Info_ViaDeviceID(std:
 }
 
 bool Database_DeviceException::Get_Is_DeviceId_Exception() const {
-    return !lst_Info.empty() && Get_Info_ViaDeviceID(_Master_Production_Build_Settings->Get_User_ID()) != nullptr;
+    return !lst_Info.empty() && Get_Info_ViaDeviceID(Master_Production_Build_Settings_->Get_User_ID()) != nullptr;
 }
 
 void Database_DeviceException::Try_File_Override_RemoteConfiguration(List<Info_DeviceException> incoming) {

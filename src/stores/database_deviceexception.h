@@ -26,7 +26,7 @@ public:
     void Force_ReLoad_File() override {}
 
 private:
-    engine::Ref<Master_Production_Build_Settings> _Master_Production_Build_Settings{this};
+    engine::Ref<Master_Production_Build_Settings> Master_Production_Build_Settings_{this};
 };
 
 } // namespace settee

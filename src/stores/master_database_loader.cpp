@@ -10,10 +10,10 @@
 namespace settee {
 
 void Master_Database_Loader::Enable_Initiate() {
-    _Master_Online_Services->Try_Enable_Service();
+    Master_Online_Services_->Try_Enable_Service();
     Enable_Content_Databases();
-    _Database_Profile->Enable_Initiate();
-    _Database_RemoteConfiguration->Enable_Initiate();
+    Database_Profile_->Enable_Initiate();
+    Database_RemoteConfiguration_->Enable_Initiate();
 }
 
 void Master_Database_Loader::Enable_Content_Databases() {

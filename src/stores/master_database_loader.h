@@ -31,9 +31,9 @@ public:
     [[nodiscard]] const std::vector<Store*>& Get_Stores() const { return _stores; }
 
 private:
-    engine::Ref<Master_Online_Services> _Master_Online_Services{this};
-    engine::Ref<Database_Profile> _Database_Profile{this};
-    engine::Ref<Database_RemoteConfiguration> _Database_RemoteConfiguration{this};
+    engine::Ref<Master_Online_Services> Master_Online_Services_{this};
+    engine::Ref<Database_Profile> Database_Profile_{this};
+    engine::Ref<Database_RemoteConfiguration> Database_RemoteConfiguration_{this};
     std::vector<Store*> _stores;
 };
 

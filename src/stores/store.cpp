@@ -16,20 +16,20 @@ std::string Store::Get_FileName() const {
 
 void Store::Enable_Initiate() {
     const std::string file_name = Get_FileName();
-    if (!_Master_JSON->Check_File_Exists_InPerma(file_name) ||
-        !_Master_JSON->JSON_Load_FromPerma(file_name, Get_Stored())) {
+    if (!Master_JSON_->Check_File_Exists_InPerma(file_name) ||
+        !Master_JSON_->JSON_Load_FromPerma(file_name, Get_Stored())) {
         // If this fails as well, the app goes on with an empty list.
-        std::ignore = _Master_JSON->JSON_Load(file_name, Get_Stored());
+        std::ignore = Master_JSON_->JSON_Load(file_name, Get_Stored());
     }
     On_Records_Changed();
 }
 
 void Store::Save_File() {
-    _Master_JSON->JSON_Save(Get_Stored(), Get_FileName());
+    Master_JSON_->JSON_Save(Get_Stored(), Get_FileName());
 }
 
 void Store::Force_ReLoad_File() {
-    if (_Master_JSON->JSON_Load(Get_FileName(), Get_Stored())) {
+    if (Master_JSON_->JSON_Load(Get_FileName(), Get_Stored())) {
         Save_File();
     }
     On_Records_Changed();

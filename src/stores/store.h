@@ -36,7 +36,7 @@ protected:
     [[nodiscard]] bool Parse_Override(std::string_view text, List_Ref incoming) const;
 
 private:
-    engine::Ref<Master_JSON> _Master_JSON{this};
+    engine::Ref<Master_JSON> Master_JSON_{this};
     std::string_view _kind;
 };
 

@@ -1,6 +1,7 @@
 #include "session/services.h"
 
 #include <QDir>
+#include <QProcess>
 
 namespace {
 
@@ -48,7 +49,13 @@ protected:
         ASSERT_THAT(Autostart_Entries(), testing::SizeIs(1));
         const QString entry = Autostart_Entries().front().filePath();
         EXPECT_EQ(session::Run("desktop-file-validate", {entry}), "");
-        EXPECT_EQ(session::Run("gio", {"launch", entry}), "");
+        // What the courier says goes to nowhere: gio's pipe would take it only while gio runs.
+        QProcess launch;
+        launch.setStandardOutputFile(QProcess::nullDevice());
+        launch.setStandardErrorFile(QProcess::nullDevice());
+        launch.start("gio", {"launch", entry});
+        ASSERT_TRUE(launch.waitForFinished());
+        EXPECT_EQ(launch.exitCode(), 0);
     }
     [[nodiscard]] std::string Courier_Log() const { return platform::desktop::Read_File(data / "reminders.log").text; }
 

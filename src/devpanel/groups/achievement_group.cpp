@@ -22,7 +22,7 @@ public:
     // Without a save the row shows its details only.
     Specific_Achievement_Dev(engine::Component* owner, Shared<Info_Achievement> definition,
                              Shared<Info_Achievement_Save> save)
-        : Dev_Row(definition->str_Mixpanel_Name), Master_Achievement_(owner), _Info_Achievement(std::move(definition)),
+        : Dev_Row(definition->str_Mixpanel_Name), Master_Achievement_(owner), Info_Achievement_(std::move(definition)),
           _save(std::move(save)) {
         Add_Details(*engine::Ref<Master_Loc>(owner));
         if (Is_Present(_save)) {
@@ -53,9 +53,9 @@ private:
 
     void Add_Details(const Master_Loc& texts) {
         Dev_Row& fold = Add_Fold("Details", "Extend_Achievement_Detail");
-        fold.Add_Line("Title", Plain(texts.Get_Value(_Info_Achievement->str_Title_Loc, "English")));
-        fold.Add_Line("Description", Plain(texts.Get_Value(_Info_Achievement->str_Description_Detail_Loc, "English")));
-        fold.Add_Line("Enabled", Verdict(_Info_Achievement->bln_Is_Enabled));
+        fold.Add_Line("Title", Plain(texts.Get_Value(Info_Achievement_->str_Title_Loc, "English")));
+        fold.Add_Line("Description", Plain(texts.Get_Value(Info_Achievement_->str_Description_Detail_Loc, "English")));
+        fold.Add_Line("Enabled", Verdict(Info_Achievement_->bln_Is_Enabled));
     }
 
     void Add_Amount() {
@@ -85,12 +85,12 @@ private:
         });
         buttons.Add_Button("+ Level", "Achievement_Requirement_Complete_Add", [this] {
             const int reached = _save->int_Requirement_Completed;
-            if (reached < std::ssize(_Info_Achievement->lstflt_Requirement_Amount)) {
+            if (reached < std::ssize(Info_Achievement_->lstflt_Requirement_Amount)) {
                 _save->int_Requirement_Completed_wEvent(reached + 1);
             }
         });
-        if (_Info_Achievement->bln_Is_Enabled) {
-            for (const float amount : _Info_Achievement->lstflt_Requirement_Amount) {
+        if (Info_Achievement_->bln_Is_Enabled) {
+            for (const float amount : Info_Achievement_->lstflt_Requirement_Amount) {
                 _lst_Specific_Achievement_Requirement_Dev.push_back(&fold.Add_Line(engine::Number(amount)));
             }
         }
@@ -102,7 +102,7 @@ private:
     }
 
     engine::Ref<Master_Achievement> Master_Achievement_;
-    Shared<Info_Achievement> _Info_Achievement;
+    Shared<Info_Achievement> Info_Achievement_;
     Shared<Info_Achievement_Save> _save;
     std::vector<Dev_Row*> _lst_Specific_Achievement_Requirement_Dev;
     engine::Subscription _on_value;

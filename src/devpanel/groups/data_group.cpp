@@ -75,7 +75,7 @@ private:
     }
 
     void Display(const Specific_Data_Option& chosen) {
-        _Specific_Data_Option_Active = &chosen;
+        Specific_Data_Option_Active_ = &chosen;
         for (const auto& [option, button] : _buttons) {
             button->Set_Chosen(option == &chosen);
         }
@@ -91,12 +91,12 @@ private:
     }
 
     void Try_Data_Copy() {
-        if (!_Specific_Data_Option_Active) {
+        if (!Specific_Data_Option_Active_) {
             Toast("failed", "select a database option first");
             return;
         }
         const std::string text =
-            Master_JSON_->Try_Get_Raw_Text_Read(Get_Source(_Specific_Data_Option_Active->kind).file_name);
+            Master_JSON_->Try_Get_Raw_Text_Read(Get_Source(Specific_Data_Option_Active_->kind).file_name);
         if (text.empty()) {
             Toast("copy", "FAILED");
         } else {
@@ -118,7 +118,7 @@ private:
     Dev_Row& _copy = Body().Add();
     Dev_Row& _records = Add_Fold("Records of the kind", "Data_Show_Actual");
     std::map<const Specific_Data_Option*, Dev_Control*> _buttons;
-    const Specific_Data_Option* _Specific_Data_Option_Active = nullptr;
+    const Specific_Data_Option* Specific_Data_Option_Active_ = nullptr;
 };
 
 } // namespace

@@ -30,10 +30,10 @@ public:
     Specific_MoreInfo_Dev(engine::World& world, std::string_view caption, std::string question_name, Choices choices,
                           Action on_change)
         : Dev_Row(caption), _question_name(std::move(question_name)), _lst_str_OptionName(std::move(choices.names)),
-          _TMP_Dropdown(Add_Dropdown(world)) {
-        _TMP_Dropdown.Set_Options(std::move(choices.captions));
-        _TMP_Dropdown.Set_Value_Silently(choices.selected);
-        _on_change = _TMP_Dropdown.On_Value_Changed.Subscribe([this, on_change = std::move(on_change)] {
+          TMP_Dropdown_(Add_Dropdown(world)) {
+        TMP_Dropdown_.Set_Options(std::move(choices.captions));
+        TMP_Dropdown_.Set_Value_Silently(choices.selected);
+        _on_change = TMP_Dropdown_.On_Value_Changed.Subscribe([this, on_change = std::move(on_change)] {
             _is_touched = true;
             on_change();
         });
@@ -45,7 +45,7 @@ public:
             (!_is_touched && profile.Get_Exists_MoreInfo_Save_ViaQuestionName(_question_name))) {
             return;
         }
-        const std::string& option = _lst_str_OptionName.at(static_cast<std::size_t>(_TMP_Dropdown.Get_Value()));
+        const std::string& option = _lst_str_OptionName.at(static_cast<std::size_t>(TMP_Dropdown_.Get_Value()));
         profile.Save_MoreInfo_Save(Make<Info_MoreInfo_Save>(
             {.str_Question_Name = _question_name, .lststr_Option_Name = {option}, .str_Option_Name = option}));
     }
@@ -53,7 +53,7 @@ public:
 private:
     std::string _question_name;
     std::vector<std::string> _lst_str_OptionName;
-    engine::Dropdown& _TMP_Dropdown;
+    engine::Dropdown& TMP_Dropdown_;
     engine::Subscription _on_change;
     bool _is_touched = false;
 };

@@ -42,14 +42,14 @@ private:
 class Specific_Score_Result_Dev final : public Dev_Row {
 public:
     explicit Specific_Score_Result_Dev(Shared<Info_Score_Save> save)
-        : Dev_Row(save->str_Date_Completed, Plain(save->flt_Result)), _Info_Score_Save(std::move(save)) {
+        : Dev_Row(save->str_Date_Completed, Plain(save->flt_Result)), Info_Score_Save_(std::move(save)) {
         Make_Fold("Extend");
     }
 
-    [[nodiscard]] const Shared<Info_Score_Save>& Get_Info() const { return _Info_Score_Save; }
+    [[nodiscard]] const Shared<Info_Score_Save>& Get_Info() const { return Info_Score_Save_; }
 
 private:
-    Shared<Info_Score_Save> _Info_Score_Save;
+    Shared<Info_Score_Save> Info_Score_Save_;
 };
 
 class Score_Group final : public Dev_Group {

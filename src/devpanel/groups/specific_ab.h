@@ -40,7 +40,7 @@ private:
     engine::Ref<Master_AB> Master_AB_;
     engine::Ref<Master_Mixpanel> Master_Mixpanel_;
     engine::World& _world;
-    Shared<Info_AB> _Info_AB;
+    Shared<Info_AB> Info_AB_;
     Action _on_edit;
     std::vector<Specific_AB_Participation> _lst_Specific_AB_Participation;
     std::optional<std::size_t> _active;

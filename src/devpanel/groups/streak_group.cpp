@@ -16,7 +16,7 @@ class Specific_Streak_Set_Dev final : public Dev_Row {
 public:
     // `on_edit` runs after every change to the profile.
     Specific_Streak_Set_Dev(engine::Component* owner, Shared<Info_LstStr> set, Action on_edit)
-        : Dev_Row("Days in set"), Database_Profile_(owner), Master_Timer_(owner), _Info_LstStr(std::move(set)),
+        : Dev_Row("Days in set"), Database_Profile_(owner), Master_Timer_(owner), Info_LstStr_(std::move(set)),
           _on_edit(std::move(on_edit)) {
         Make_Fold("Extend_Streak");
         _controls.Add_Button("− Day", "Subtract", [this] { Subtract_Day(End::Last); });
@@ -24,18 +24,18 @@ public:
         _controls.Add_Button("Delete", "Delete", [this] { Delete(); });
     }
 
-    [[nodiscard]] int Get_Day_Count() const { return static_cast<int>(_Info_LstStr->lststr_Value.size()); }
+    [[nodiscard]] int Get_Day_Count() const { return static_cast<int>(Info_LstStr_->lststr_Value.size()); }
 
     void Update_Visual() override {
         Show(Plain(Get_Day_Count()));
         _dates.Clear_Old();
-        for (const std::string& date : _Info_LstStr->lststr_Value) {
+        for (const std::string& date : Info_LstStr_->lststr_Value) {
             _dates.Add_Line(date);
         }
     }
 
     void Add_Day(End end) {
-        auto& dates = _Info_LstStr->lststr_Value;
+        auto& dates = Info_LstStr_->lststr_Value;
         const bool at_first = end == End::First;
         const std::string neighbour =
             dates.empty() ? Master_Timer_->Get_Now_withTime(true) : (at_first ? dates.front() : dates.back());
@@ -46,7 +46,7 @@ public:
 
     // Never empties the set.
     void Subtract_Day(End end) {
-        if (auto& dates = _Info_LstStr->lststr_Value; dates.size() > 1) {
+        if (auto& dates = Info_LstStr_->lststr_Value; dates.size() > 1) {
             dates.erase(end == End::First ? dates.begin() : dates.end() - 1);
             _on_edit();
         }
@@ -54,14 +54,14 @@ public:
 
 private:
     void Delete() {
-        std::erase(Database_Profile_->Get_List_Date_Logged(), _Info_LstStr);
+        std::erase(Database_Profile_->Get_List_Date_Logged(), Info_LstStr_);
         Remove();
         _on_edit();
     }
 
     engine::Ref<Database_Profile> Database_Profile_;
     engine::Ref<Master_Timer> Master_Timer_;
-    Shared<Info_LstStr> _Info_LstStr;
+    Shared<Info_LstStr> Info_LstStr_;
     Action _on_edit;
     Dev_Row& _controls = Add();
     Dev_Row& _dates = Add_Fold("Dates", "Extend_Streak_Set_Dates");

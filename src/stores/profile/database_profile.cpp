@@ -46,8 +46,8 @@ void Database_Profile::Adopt_Records(List<Info_Profile> records) {
     if (user == records.end()) {
         user = records.insert(user, Make<Info_Profile>({.int_ID = int_ProfileID}));
     }
-    *_Info_Profile = std::move(**user);
-    *user = _Info_Profile;
+    *Info_Profile_ = std::move(**user);
+    *user = Info_Profile_;
     lst_Info = std::move(records);
 }
 

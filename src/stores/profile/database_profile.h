@@ -31,7 +31,7 @@ public:
     void Try_Save_File() override;
 
     // Never null; its id is 0 until the profile has loaded.
-    [[nodiscard]] const Shared<Info_Profile>& Get_Info() const { return _Info_Profile; }
+    [[nodiscard]] const Shared<Info_Profile>& Get_Info() const { return Info_Profile_; }
     // Every record of the file, all of which are written back.
     [[nodiscard]] List<Info_Profile>& Get_List_Info() { return lst_Info; }
     [[nodiscard]] static std::string Get_FileName() { return "File_Profile.txt"; }
@@ -120,7 +120,7 @@ public:
 private:
     friend class Save_Batch;
 
-    [[nodiscard]] Info_Profile& Profile() const override { return *_Info_Profile; }
+    [[nodiscard]] Info_Profile& Profile() const override { return *Info_Profile_; }
     void On_Destroy() override;
 
     void Load_File();
@@ -141,7 +141,7 @@ private:
     engine::Ref<Master_FB> Master_FB_{this};
 
     List<Info_Profile> lst_Info;
-    const Shared<Info_Profile> _Info_Profile = Make<Info_Profile>();
+    const Shared<Info_Profile> Info_Profile_ = Make<Info_Profile>();
     Profile_Migration _migration{this};
     bool _bln_Is_New_Day = false;
     bool _has_unsaved_changes = false;
