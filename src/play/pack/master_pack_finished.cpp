@@ -1,5 +1,6 @@
 #include "play/pack/master_pack_finished.h"
 
+#include "analytics/master_fb.h"
 #include "analytics/master_mixpanel.h"
 #include "engage/names/master_portfolio.h"
 #include "engage/rating/master_rateus.h"
@@ -135,6 +136,9 @@ void Master_Pack_Finished::Save_Rating(const analytics::Rating& rating) {
     Database_Profile_->Try_Save_Activity_Feedback_Save(Make<Info_Activity_Feedback_Save>(
         {.int_ActivityID = _activity.info->int_ID, .flt_Numeric_Sentiment = rating.Sentiment_Numeric}));
     Master_Mixpanel_->Record_Event_Pack_Rating(_activity.pack, rating, _flt_Duration_To_Finish_Pack);
+    if (rating.Sentiment_Numeric > 0) {
+        Master_FB_->Record_FB_Event_Pack_Liked();
+    }
     Master_RateUs_->Set_Pack_Rating_Sentiment(rating.Sentiment);
     Master_RateUs_->Update_Mixpanel_Rating_Score();
 }

@@ -17,6 +17,7 @@ class Database_Profile;
 class Database_Threshold;
 class Master_Achievement;
 class Master_Canvas;
+class Master_FB;
 class Master_Loc;
 class Master_Mixpanel;
 class Master_Portfolio;
@@ -57,6 +58,7 @@ private:
     engine::Ref<Database_Threshold> Database_Threshold_{this};
     engine::Ref<Master_Achievement> Master_Achievement_{this};
     engine::Ref<Master_Canvas> Master_Canvas_{this};
+    engine::Ref<Master_FB> Master_FB_{this};
     engine::Ref<Master_Loc> Master_Loc_{this};
     engine::Ref<Master_Mixpanel> Master_Mixpanel_{this};
     engine::Ref<Master_Portfolio> Master_Portfolio_{this};
