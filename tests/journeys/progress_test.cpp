@@ -8,6 +8,7 @@ namespace {
 using namespace settee;
 using testing::Contains;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 class Progress_Journey : public Journey {
 protected:
@@ -18,9 +19,17 @@ protected:
         Start();
     }
 
-    void Finish(int pack) {
-        fake::Finish_Pack(phone, pack);
+    // Long enough, when liked on a later day than the first, to be asked for a rating.
+    static constexpr std::chrono::seconds long_play = 11min;
+
+    void Finish(int pack, std::chrono::seconds played = {}) {
+        fake::Finish_Pack(phone, pack, played);
         Wait(0.5);
+    }
+
+    void Use_Short_Flow() const {
+        phone.Get<Database_AB_Setup>().Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
+        phone.Get<Database_AB_Setup>().Get_Info_ViaName("AB_Weekly_Goal_Size")->bln_Value = true;
     }
 
     // Takes the main action of every screen until the home screen is back, and names the screens.
@@ -39,9 +48,9 @@ protected:
         return screens;
     }
 
-    std::vector<std::string> Evening(int day, int pack) {
+    std::vector<std::string> Evening(int day, int pack, std::chrono::seconds played = {}) {
         Start_On(day);
-        Finish(pack);
+        Finish(pack, played);
         return Walk_The_Chain();
     }
 };
@@ -51,7 +60,8 @@ TEST_F(Progress_Journey, Three_weeks_of_goals_streaks_and_achievements) {
     EXPECT_THAT(driver->Texts(), Contains("1 of 5"));
     EXPECT_THAT(Evening(4, 101), ElementsAre("Progress_Summary", "Streak"));
     EXPECT_THAT(Evening(5, 101), ElementsAre("Progress_Summary", "Achievement_Earned", "Streak"));
-    Evening(6, 102);
+    EXPECT_THAT(Evening(6, 102, long_play),
+                ElementsAre("Progress_Summary", "Achievement_Earned", "Streak", "RateUs_Prompt"));
     EXPECT_THAT(Evening(7, 103), ElementsAre("Progress_Summary", "Goal_Progress", "Achievement_Earned", "Streak",
                                              "Notifications_Prompt"));
     Evening(8, 104);
@@ -75,8 +85,7 @@ TEST_F(Progress_Journey, Three_weeks_of_goals_streaks_and_achievements) {
 TEST_F(Progress_Journey, The_short_flow_passes_over_the_summary_and_the_streak) {
     Use_Small_German_Phone();
     Start_On(3);
-    phone.Get<Database_AB_Setup>().Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
-    phone.Get<Database_AB_Setup>().Get_Info_ViaName("AB_Weekly_Goal_Size")->bln_Value = true;
+    Use_Short_Flow();
     Finish(101);
     EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Explanation", "Goal_Progress", "Achievement_Earned"));
     for (int repeat = 0; repeat < 2; ++repeat) {
@@ -85,10 +94,15 @@ TEST_F(Progress_Journey, The_short_flow_passes_over_the_summary_and_the_streak) 
     }
     Finish(102);
     EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress", "Achievement_Earned"));
-    Finish(105);
-    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress", "Achievement_Earned", "Notifications_Prompt"));
+
+    Start_On(4);
+    Use_Short_Flow();
+    Finish(105, long_play);
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress", "Achievement_Earned", "RateUs_Prompt"));
+    // The reminders are offered after a result that did not ask for a rating.
     Finish(106);
     EXPECT_THAT(driver->Texts(), Contains("6 von 5"));
+    EXPECT_THAT(Walk_The_Chain(), ElementsAre("Goal_Progress", "Achievement_Earned", "Notifications_Prompt"));
 }
 
 TEST_F(Progress_Journey, Each_row_of_the_summary_opens_its_own_screen) {

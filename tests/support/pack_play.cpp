@@ -40,7 +40,7 @@ void Open_Activity(Phone& phone, int activity_id) {
     phone.Wait(past_the_input_block);
 }
 
-void Play_Pack_To_End(Phone& phone, int activity_id) {
+void Play_Pack_To_End(Phone& phone, int activity_id, std::chrono::seconds played) {
     Open_Activity(phone, activity_id);
     if (phone.Top_Screen() == "Canvas_Pack_Introduction") {
         phone.Send("Start");
@@ -49,6 +49,7 @@ void Play_Pack_To_End(Phone& phone, int activity_id) {
     if (!play.Get_Is_InGame()) {
         throw std::logic_error("pack play did not open; the top screen is " + phone.Top_Screen());
     }
+    phone.clock.now += played;
     for (auto left = phone.Get<Database_Card>().Get_List_Info_IsEnabled_ViaActivityID(activity_id).size(); left > 0;
          --left) {
         play.Try_Canvas_Click("Card_Next");
@@ -56,8 +57,8 @@ void Play_Pack_To_End(Phone& phone, int activity_id) {
     phone.Wait(past_the_bar + past_the_input_block);
 }
 
-void Finish_Pack(Phone& phone, int activity_id) {
-    Play_Pack_To_End(phone, activity_id);
+void Finish_Pack(Phone& phone, int activity_id, std::chrono::seconds played) {
+    Play_Pack_To_End(phone, activity_id, played);
     // The last command is for the variant that asks for a few words.
     for (const char* command : {"Feedback_Positive_Start", "Feedback_Positive_Finish", "Feedback_Freeform_Skip"}) {
         if (phone.Top_Screen() == "Canvas_Pack_Finished") {
