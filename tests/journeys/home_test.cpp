@@ -4,6 +4,7 @@
 #include "journeys/journey.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_ab_setup.h"
+#include "stores/database_section_view.h"
 #include "support/views.h"
 
 #include <set>
@@ -97,6 +98,15 @@ TEST_F(Home_Journey, A_topic_leads_to_its_activities) {
     EXPECT_THAT(phone.Screens(),
                 ElementsAre("Canvas_Home_Explore", "Canvas_Explore_Detail", "Canvas_Pack_Introduction"));
     EXPECT_EQ(Count("Explore-Detail_Close"), 1U);
+
+    // A type lists every activity of it, and leads into the one chosen.
+    Tap("Close");
+    Tap("Close");
+    Tap("Open_Section_Activity", "Quizzes");
+    EXPECT_EQ(std::ranges::count(driver->Targets(), "Activity_Quiz_Interact", &drive::Target::command), 4);
+    Tap("Activity_Quiz_Interact", "storm");
+    Tap("Start");
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Quiz_Play");
 }
 
 TEST_F(Home_Journey, Every_settings_row_acts) {
@@ -125,6 +135,103 @@ TEST_F(Home_Journey, Every_settings_row_acts) {
     phone.Get<settee::Master_Production_Build_Settings>().Set_Is_Notifications_Allowed(false);
     Tap("Open_Canvas", "Settings");
     EXPECT_THAT(driver->Texts(), Not(Contains("Reminders")));
+}
+
+// Wednesday 5 March 2025 is the couple's first evening; the week turns on the Monday after.
+class Home_Days : public Home_Journey {
+protected:
+    // The couple passes the welcome flow the short way, which leaves its questions answered with nothing.
+    void SetUp() override {}
+    void Start_On(const std::string& day, const std::string& time = "20:00:00") {
+        phone.Set_Clock("2025-03-" + day + " " + time);
+        Start();
+        if (!std::exchange(_has_welcome_passed, true)) {
+            for (const char* command : {"Intro_Next", "Personalize_Skip", "Name_Next", "Gift_Next"}) {
+                Tap(command);
+            }
+        }
+    }
+    bool _has_welcome_passed = false;
+    [[nodiscard]] bool Shows(const std::string& text) { return std::ranges::count(driver->Texts(), text) > 0; }
+    [[nodiscard]] std::set<std::string> Weekly_Picks() const {
+        const auto weekly = phone.Get<settee::Master_Home_Screen>().Get_Specific_Section_ViaSectionName("Weekly Picks");
+        std::set<std::string> names;
+        for (int item = 0; item < 5; ++item) {
+            names.insert(fake::Shown<std::string>(*weekly, "activities.items." + std::to_string(item) + ".name.text"));
+        }
+        return names;
+    }
+    static constexpr const char* welcome = "To get you started";
+    static constexpr const char* reminder = "How are you two doing?";
+    static constexpr const char* question = "What are you hoping for?";
+};
+
+TEST_F(Home_Days, Sections_appear_refresh_and_expire_by_their_rules_across_days_and_weeks) {
+    Start_On("05");
+    EXPECT_TRUE(Shows(welcome));
+    EXPECT_TRUE(Shows("7 days left"));
+    EXPECT_TRUE(Shows("5 days left"));
+    EXPECT_FALSE(Shows(reminder));
+    const auto first_week = Weekly_Picks();
+    const auto first_daily = driver->Texts().at(4);
+
+    // The reminder waits for a second day of use, then rests while the question of the goal has its turn.
+    Start_On("06");
+    EXPECT_TRUE(Shows(reminder));
+    EXPECT_FALSE(Shows(question));
+    EXPECT_TRUE(Shows("6 days left"));
+    EXPECT_NE(driver->Texts().at(4), first_daily);
+    Start_On("07");
+    EXPECT_FALSE(Shows(reminder));
+    EXPECT_TRUE(Shows(question));
+    EXPECT_EQ(Weekly_Picks(), first_week);
+
+    // Monday brings new picks for the whole week.
+    Start_On("10", "00:00:05");
+    EXPECT_TRUE(Shows("7 days left"));
+    std::set<std::string> both_weeks = first_week;
+    both_weeks.merge(Weekly_Picks());
+    EXPECT_EQ(both_weeks.size(), 10U);
+    EXPECT_EQ(Count("Section_Refresh"), 2U);
+
+    // The welcome section lasts seven days from the midnight before the first evening, and ends while
+    // it is on screen.
+    Start_On("11", "23:59:58");
+    EXPECT_TRUE(Shows(welcome));
+    Wait(3);
+    EXPECT_FALSE(Shows(welcome));
+    Start_On("12");
+    EXPECT_FALSE(Shows(welcome));
+}
+
+TEST_F(Home_Days, A_shown_reminder_blocks_the_sections_after_it_and_gives_way_once_the_check_in_is_done) {
+    Start_On("05");
+    // Without its rest the reminder would stay for as long as a check-in is due.
+    auto& rules = phone.Get<settee::Database_Section_View>();
+    rules.Get_Info_ViaID(1100)->bln_F_Has_CD = false;
+    rules.Save_File();
+    Start_On("06");
+    Start_On("07");
+    EXPECT_TRUE(Shows(reminder));
+    EXPECT_FALSE(Shows(question));
+
+    Tap("Open_Score_Screen");
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_Score");
+    Tap("Score_Play");
+    Tap("Start");
+    Tap("Next");
+    while (std::ranges::count(driver->Targets(), "Card_Next", &drive::Target::command) > 0) {
+        Tap("Card_Next");
+    }
+    Wait(7);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Finished");
+
+    Start_On("07", "21:00:00");
+    while (phone.Top_Screen() == "Canvas_Achievement_Earned") {
+        Tap("Accept");
+    }
+    EXPECT_FALSE(Shows(reminder));
+    EXPECT_TRUE(Shows(question));
 }
 
 class Home_Layout : public Home_Journey, public testing::WithParamInterface<bool> {};
