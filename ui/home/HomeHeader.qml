@@ -21,8 +21,30 @@ RowLayout {
         spacing: 0
 
         Caption { text: header.intro; lineHeight: 1 }
-        Heading { text: header.title; size: text.length > 18 ? Theme.h2 : Theme.h1 }
+        // The title reads best on one line: the largest size at which it fits, and it wraps only at the smallest.
+        Heading {
+            readonly property real room: header.width - (streakButton.visible ? streakButton.width + header.spacing : 0)
+            readonly property real widthAtLargest: metrics.advanceWidth
+
+            text: header.title
+            size: widthAtLargest <= room ? Theme.h1
+                : widthAtLargest * Theme.h2 / Theme.h1 <= room ? Theme.h2 : Theme.h3
+
+            TextMetrics {
+                id: metrics
+
+                font.family: Theme.serif
+                font.weight: Font.DemiBold
+                font.pixelSize: Theme.h1
+                text: header.title
+            }
+        }
     }
 
-    StreakButton { streak: header.view.streak; visible: header.showsStreak && streak.active }
+    StreakButton {
+        id: streakButton
+
+        streak: header.view.streak
+        visible: header.showsStreak && streak.active
+    }
 }
