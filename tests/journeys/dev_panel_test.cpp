@@ -33,6 +33,11 @@ struct Case {
 const std::string changed = "(changed)";
 const std::string unchanged = "(unchanged)";
 
+Path operator/(Path path, std::string caption) {
+    path.push_back(std::move(caption));
+    return path;
+}
+
 template <class Read> Probe Text(Read read) {
     return [read] { return Plain(read()).text; };
 }
@@ -274,6 +279,66 @@ protected:
         };
     }
 
+    // A command that a row carries, the text of the target that carries it, and its effect as above.
+    struct Row_Case {
+        std::string command;
+        std::string text;
+        Probe probe;
+        std::string after;
+        int index = 0;
+    };
+
+    // A test with two groups in which the couple stands in the first, and a participation in a test that
+    // is gone, before the panel first opens; and a line in the logger.
+    void Prepare_Rows() {
+        phone.Get<Database_AB>().Get_List_Info().push_back(Make<Info_AB>(
+            {.int_ID = 7,
+             .str_Name = "Colours",
+             .bln_Is_Enabled = true,
+             .lstinfo_AB_Groups = {Make<Info_AB_Group>({"Red", 0.5f}), Make<Info_AB_Group>({"Blue", 0.5f})}}));
+        Profile().Add_AB_Participant(Make<Info_AB_Participant>({7, "Colours", "Red", "3"}));
+        Profile().Add_AB_Participant(Make<Info_AB_Participant>({3, "Fonts", "Serif", "3"}));
+        panel.Master().Try_Add_Text_Log("A line of more than fifteen characters");
+    }
+
+    // In an order in which each row is in view when its turn comes.
+    std::vector<Row_Case> Row_Cases() {
+        const auto is_open = [this](const Path& path) {
+            return Text([this, path] { return fake::Shown<bool>(panel.Row(path), "extended"); });
+        };
+        const Path test{"A/B tests", "Current tests", "Colours"};
+        const Path rule{"Personalization", "Section order rules", "Rule 1"};
+        const Path view{"Section views", "Rules and verdicts", "Score Reminder"};
+        const Probe groups = [this] {
+            std::string names;
+            for (const auto& participation : Profile().Get_List_Info_AB_Participant()) {
+                names += participation->str_AB_Name + ":" + participation->str_Group_Name + " ";
+            }
+            return names;
+        };
+        return {
+            {"Extend_All", "Groups", is_open(test / "Groups"), "True"},
+            {"Extend_Information", "Information", is_open(test / "Information"), "True"},
+            {"Try_Switch_Group", "Next group", groups, "Fonts:Serif Colours:Blue "},
+            {"Try_Switch_Enable", "On / off",
+             Text([this] { return phone.Get<Database_AB>().Get_Info_ViaID(7)->bln_Is_Enabled; }), "False"},
+            {"Extend", "Blue", is_open(test / "Groups" / "Blue"), "True"},
+            {"Try_Switch", "In / out", groups, "Fonts:Serif ", 1},
+            {"Copy", "Copy", [this] { return phone.device.clipboard; }, ".Name: Colours   .Group: Blue", 1},
+            {"Extend", "Fonts", is_open({"A/B tests", "Old participations", "Fonts"}), "True"},
+            {"Delete", "Delete", groups, ""},
+            {"Op", "German", [this] { return Profile().Get_Language(); }, "German"},
+            {"Extend", "A line of more", is_open({"Logger", "Entries", "A line of more "}), "False"},
+            {"Add", "+20 sec", Text([this] { return static_cast<int>(phone.notifications.scheduled.size()); }), "1"},
+            {"Extend", "Question of the Day", is_open({"Notifications", "Kinds", "Question of the Day"}), "True"},
+            {"Extend_ID", "Details", is_open(rule / "Details"), "True"},
+            {"Extend_MoreInfo", "Answers", is_open(rule / "Answers"), "True"},
+            {"Extend_Variable", "Section priorities", is_open(rule / "Section priorities"), "True"},
+            {"Extend", "Score Reminder", is_open(view), "True"},
+            {"Extend", "Days_Logged", is_open(view / "Days_Logged"), "True"},
+        };
+    }
+
     void Send(const std::string& command) {
         if (command.starts_with("Screenshot_")) {
             panel.Send(command);
@@ -320,6 +385,26 @@ TEST_F(Dev_Panel_Journey, Every_command_has_its_effect) {
         sent.insert(step.command);
     }
     EXPECT_EQ(sent.size(), 116U);
+}
+
+TEST_F(Dev_Panel_Journey, Every_row_command_has_its_effect) {
+    panel.List_Device();
+    Start();
+    Prepare_Rows();
+    driver->Touch(4);
+    Wait(0.5);
+    for (const char* fold : {"AB_Show_Test", "AB_Show_Old", "Language_Show_Setup", "Notification_Show_Setup",
+                             "Personalization_Show_SectionSort", "SectionView_Show_Condition"}) {
+        driver->Tap(fold);
+    }
+    for (const Row_Case& step : Row_Cases()) {
+        SCOPED_TRACE(step.command + " on " + step.text);
+        const std::string before = step.probe();
+        driver->Tap(step.command, step.text, step.index);
+        Wait(0.1);
+        EXPECT_NE(step.probe(), before);
+        EXPECT_EQ(step.probe(), step.after);
+    }
 }
 
 TEST_F(Dev_Panel_Journey, On_a_device_that_is_not_listed_no_command_has_any) {
