@@ -2,9 +2,11 @@
 #include "app/package.h"
 #include "app/scenes.h"
 #include "engine/world.h"
+#include "frame/screens/master_canvas.h"
 #include "platform/desktop/desktop_platform.h"
 #include "shell/app_window.h"
 #include "shell/frame_loop.h"
+#include "shell/frame_report.h"
 #include "shell/qml/system_sheets.h"
 
 #include <QGuiApplication>
@@ -100,6 +102,11 @@ int Run(int argc, char** argv) {
     window.Draw_Sheets(sheets);
     QObject::connect(&desktop.Get_Notifications(), &platform::desktop::Desktop_Notifications::clicked,
                      &window.Get_View(), [&window] { Bring_Forward(window.Get_View()); });
+
+    const auto report = shell::Frame_Report::From_Environment(window.Get_View(), [&world] {
+        const auto* screens = world.Find<settee::Master_Canvas>();
+        return screens ? screens->Get_Latest_Screen_Name_Open() : std::string();
+    });
 
     app::Launch(world);
     window.Sync();

@@ -186,8 +186,10 @@ void Driver::Press(QQuickItem& item, const std::string& what, double across) {
         const QPoint point =
             (reachable.topLeft() + QPointF(reachable.width() * across, reachable.height() * down)).toPoint();
         if (!reachable.isEmpty() && Item_Under(*Get_Window().contentItem(), point) == &item) {
+            const auto pressed = std::chrono::steady_clock::now();
             QTest::mouseClick(&Get_Window(), Qt::LeftButton, {}, point);
             Settle();
+            _tap_times.push_back(std::chrono::steady_clock::now() - pressed);
             return;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "support/fake_phone.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ public:
     void Settle();
     [[nodiscard]] fake::Phone& Get_Phone() const { return _phone; }
     [[nodiscard]] QQuickWindow& Get_Window() const;
+    // How long each tap took, oldest first: from the press to the drawn frame that shows what it did.
+    [[nodiscard]] const std::vector<std::chrono::nanoseconds>& Get_Tap_Times() const { return _tap_times; }
 
 private:
     struct Stage;
@@ -64,6 +67,7 @@ private:
 
     fake::Phone& _phone;
     std::unique_ptr<Stage> _stage;
+    std::vector<std::chrono::nanoseconds> _tap_times;
 };
 
 } // namespace drive
