@@ -1,5 +1,6 @@
 // The least that a Qt Quick window of the app's size can cost: one text, one field and one button
-// of Qt Quick's own items, drawn the way the app draws. The app's start and memory are measured against this program's.
+// of Qt Quick's own items, drawn the way the app draws. The app's start and memory are measured
+// against this program's.
 #include "shell/frame_report.h"
 
 #include <QGuiApplication>

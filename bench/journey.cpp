@@ -47,7 +47,8 @@ public:
         QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
         for (int frame = 1; frame <= frames; ++frame) {
             Timed_Frame([&] {
-                QTest::mouseMove(&window, (from + by * frame / frames).toPoint(), static_cast<int>(frame_seconds * 1000));
+                QTest::mouseMove(&window, (from + by * frame / frames).toPoint(),
+                                 static_cast<int>(frame_seconds * 1000));
             });
         }
         Timed_Frame([&] { QTest::mouseRelease(&window, Qt::LeftButton, {}, (from + by).toPoint()); });

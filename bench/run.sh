@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
-"$root/tools/install-packages.sh" build
+"$root/tools/install-packages.sh" test
 nice "$root/tools/build.sh" release settee settee-reminders settee-drive settee-floor settee-journey settee-five-years \
     settee-bench
 exec python3 "$root/bench/measure.py" "$root/build/release/bin" "$@"
