@@ -14,9 +14,10 @@ namespace settee::analytics {
 class Fields;
 
 class Gateway {
-protected:
+public:
     virtual ~Gateway() = default;
 
+protected:
     [[nodiscard]] virtual platform::Analytics& Get_Client() const = 0;
     [[nodiscard]] virtual bool Get_Is_Allowed() const = 0;
 

@@ -69,7 +69,7 @@ void Component::Adopt(std::shared_ptr<Component> child) {
 }
 
 void Component::Advance(float frame_time) {
-    if (_destroyed || !(_updates_while_inactive || Is_Active_In_Hierarchy())) {
+    if (_destroyed || !Is_Active_In_Hierarchy()) {
         return;
     }
     for (Element* element : _elements) {

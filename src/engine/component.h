@@ -41,7 +41,6 @@ public:
     [[nodiscard]] bool Is_Destroyed() const { return _destroyed; }
 
     [[nodiscard]] World& Get_World() const { return _world; }
-    [[nodiscard]] Component* Get_Parent() const { return _parent; }
 
     // Where the view of this component or of an element lies in the window, y pointing down.
     // Nothing without a window, or while the view is not built.
@@ -62,8 +61,6 @@ protected:
 
     // Runs the step up to its first wait. It is cancelled when this component is destroyed.
     void Start_Step(Step step);
-
-    void Set_Updates_While_Inactive(bool updates) { _updates_while_inactive = updates; }
 
     // Follows an event until this component is destroyed. Listening to the same event again
     // replaces the handler, so set-up code can run twice without subscribing twice.
@@ -107,7 +104,6 @@ private:
     std::vector<std::pair<const void*, Subscription>> _subscriptions;
     Property<bool> _active{this, "active", true};
     Property<std::string> _view_name{this, "viewName"};
-    bool _updates_while_inactive = false;
     bool _destroyed = false;
 };
 

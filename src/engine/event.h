@@ -50,7 +50,7 @@ public:
 
     Subscription Subscribe(Handler handler) {
         std::erase_if(_entries, [](const auto& entry) { return !entry->live; });
-        return Subscription(_entries.emplace_back(std::make_shared<Entry>(Subscription::Slot{}, std::move(handler))));
+        return Subscription(_entries.emplace_back(std::make_shared<Entry>(std::move(handler))));
     }
 
     void Raise(const Args&... args) const {
@@ -63,6 +63,8 @@ public:
 
 private:
     struct Entry : Subscription::Slot {
+        explicit Entry(Handler follow) : handler(std::move(follow)) {}
+
         Handler handler;
     };
 

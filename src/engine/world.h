@@ -66,7 +66,6 @@ public:
     // At the frame's end, destroys the scene, then the persistent components, and launches again.
     // Nothing gets another update or step in between.
     void Restart() { _restart_requested = true; }
-    [[nodiscard]] bool Is_Restarting() const { return _restart_requested; }
     [[nodiscard]] const std::string& Get_Scene_Name() const { return _scene_name; }
 
     // One frame: updates, then steps in the order started, then the frame's end.

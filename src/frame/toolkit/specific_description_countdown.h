@@ -15,8 +15,6 @@ public:
     // Plays from the start, or hides the numbers.
     void Start_Countdown(bool start) { Animator_.Play(start ? "Countdown" : "Hidden"); }
 
-    [[nodiscard]] const engine::Animator& Get_Animator() const { return Animator_; }
-
 private:
     engine::Ref<Master_Color> Master_Color_{this};
     // Five beats: the dots, which leave time to read a short line, three numbers and the word, which stays.

@@ -84,7 +84,8 @@ std::string Specific_Home_Screen::Get_Template_Name(const Info_Section& info) co
 }
 
 void Specific_Home_Screen::Try_Safety_Section_IsLegit() {
-    for (const auto& section : std::views::reverse(_lst_Specific_Section)) {
+    for (auto last = _lst_Specific_Section.rbegin(); last != _lst_Specific_Section.rend(); ++last) {
+        const auto& section = *last;
         section->Set_Active(section->Get_Is_Section_Legit() || Master_Dev_->Get_Is_Game_ShowAllActivity());
     }
 }
