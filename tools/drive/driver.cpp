@@ -3,9 +3,12 @@
 #include "app/scenes.h"
 #include "drive/inspection.h"
 #include "shell/app_window.h"
+#include "shell/qml/shell.h"
+#include "shell/qml/system_sheets.h"
 
 #include <QAnimationDriver>
 #include <QGuiApplication>
+#include <QQuickView>
 #include <QTest>
 
 namespace drive {
@@ -101,7 +104,10 @@ struct Driver::Stage {
 
     Warnings warnings;
     Virtual_Animations animations;
+    // Before the window, which draws them to its end.
+    shell::System_Sheets sheets;
     shell::App_Window window;
+    bool sheets_shown = false;
 };
 
 Driver::Driver(fake::Phone& phone) : _phone(phone), _stage(std::make_unique<Stage>(phone)) {
@@ -112,6 +118,26 @@ Driver::Driver(fake::Phone& phone) : _phone(phone), _stage(std::make_unique<Stag
 }
 
 Driver::~Driver() = default;
+
+void Driver::Show_Sheet(const std::string& name, const std::string& text) {
+    auto& sheets = _stage->sheets;
+    if (!std::exchange(_stage->sheets_shown, true)) {
+        shell::Shell::Of(*_stage->window.Get_View().engine()).Set_Sheets(sheets);
+    }
+    if (name == "permission") {
+        sheets.Ask_Permission([] {});
+    } else if (name == "settings") {
+        sheets.Show_App_Settings(false, [](bool) {});
+    } else if (name == "share") {
+        sheets.Show_Share(
+            {.title = "Settee", .subject = "Settee", .text = text}, [] { return true; }, [] {});
+    } else if (name == "none") {
+        sheets.send(QStringLiteral("Close"));
+    } else {
+        throw std::runtime_error("no sheet \"" + name + "\": it is permission, settings, share or none");
+    }
+    Settle();
+}
 
 QQuickWindow& Driver::Get_Window() const {
     return _stage->window.Get_View();

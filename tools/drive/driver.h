@@ -43,6 +43,9 @@ public:
     void Touch(int count);
     void Focus(bool has_focus);
     void Shot(const std::string& path);
+    // Lays one of the phone's own dialogs over the app as the desktop shell draws it: "permission",
+    // "settings", or "share" with the text given; "none" closes it.
+    void Show_Sheet(const std::string& name, const std::string& text = {});
 
     [[nodiscard]] std::vector<std::string> Texts();
     [[nodiscard]] std::vector<Target> Targets();

@@ -143,6 +143,7 @@ QJsonObject Carry_Out(Driver& driver, const Request& request) {
         {"touch", [&] { driver.Touch(request.Count("count")); }},
         {"focus", [&] { driver.Focus(request.Flag("has")); }},
         {"shot", [&] { driver.Shot(request.Text("path")); }},
+        {"sheet", [&] { driver.Show_Sheet(request.Text("name"), request.Has("text") ? request.Text("text") : ""); }},
     };
     const auto found = actions.find(action);
     if (found == actions.end()) {
