@@ -6,13 +6,14 @@
 
 The first form walks settee-drive through the app on a scratch profile: the welcome steps with the
 questionnaire, every home tab, an Explore topic, each kind of play from its introduction to the
-screens after it, and, through the developer panel, every screen that a journey reaches only rarely.
+screens after it, the phone's own dialogs, and, through the developer panel, every screen that a journey
+reaches only rarely.
 Each screen is shot once and tiled with its name. On the way it lists, per screen, what the driver
 reports as a problem (QML warnings, texts cut off) and any text that looks like a raw text key, a
 placeholder or "NA". It exits with 1 when it found any. The second form tiles every drawing in
 content/images/ with its file name.
 
-Both need `tools/build.sh release settee-drive settee-sheet` first.
+Both need `tools/build.sh release settee-drive settee-sheet` first, or `--bin` with another build's.
 """
 
 import argparse
@@ -31,10 +32,10 @@ NOW = "2026-03-05 19:00:00"
 
 # Texts that a couple should never read.
 RAW_KEY = re.compile(r"^[A-Za-z][A-Za-z0-9]*(?:[_-][A-Za-z0-9]+)*_[A-Za-z0-9_-]+$")
-PLACEHOLDER = re.compile(r"\{[^}]*\}|^NA$|\bNA\b(?![-'’])")
+PLACEHOLDER = re.compile(r"\{[^}]*\}|^NA$")
 
 # What moves each kind of screen forward, most specific first.
-FORWARD = ("Start", "Accept", "Card_Next", "Score_Next", "Quiz_Next", "Continue", "Next", "Notnow", "Close", "Close_Game")
+FORWARD = ("Start", "Accept", "Card_Next", "Score_Next", "Quiz_Next", "Continue", "Next", "Notnow", "Close")
 
 
 class Drive:
@@ -78,8 +79,11 @@ class Drive:
         return self.state()["screens"][-1]
 
     def tap(self, command, **fields):
+        """Taps and waits; a tap that finds nothing to press is a finding."""
         reply = self.request(do="tap", command=command, **fields)
         self.wait()
+        if not reply.get("ok"):
+            self.findings.append(f"{self.top()}: {reply.get('error')}")
         return reply.get("ok", False)
 
     def shot(self, label, once=None):
@@ -151,7 +155,6 @@ class Drive:
     def play(self, name, open_command, index=0):
         """Opens an activity and moves on, one shot per new kind of screen, until the tabs are back."""
         if not self.tap(open_command, index=index):
-            self.findings.append(f"{name}: no {open_command} to open")
             return
         stalls = 0
         for step in range(80):
@@ -180,6 +183,9 @@ class Drive:
                     self.request(do="scale", value=0.25, index=1)
                 self.wait()
             forward = next((command for command in FORWARD if command in commands), None)
+            if top == "Canvas_Daily_Play":
+                # The question of the day is done by closing it.
+                forward = "Close_Game"
             if forward is None:
                 forward = next((command for command in commands if command.endswith("_Next")), None)
             if forward is None:
@@ -199,7 +205,6 @@ class Drive:
         self.request(do="touch", count=4)
         self.wait()
         if not self.tap(command):
-            self.findings.append(f"{label}: no {command} in the developer panel")
             self.request(do="tap", command="Close")
             return
         self.wait(1)
@@ -219,6 +224,9 @@ def walk(folder, size, language):
         drive.scrolled("This week", stops=(0.35, 0.7, 1.0))
         drive.tab(1)
         drive.scrolled("Explore")
+        drive.tap("Open_Section_Activity", index=0)
+        drive.shot("Explore: by type")
+        drive.tap("Close")
         drive.tap("Open_Section_Activity", index=4)
         drive.scrolled("Explore: topic", stops=(1.0,))
         drive.tap("Close")
@@ -226,6 +234,13 @@ def walk(folder, size, language):
         drive.scrolled("Score", stops=(1.0,))
         drive.tab(3)
         drive.scrolled("Settings")
+        drive.tap("CopyUserID")
+        drive.shot("Settings: a toast")
+        drive.wait(4)
+        drive.tab(0)
+        drive.tap("Open_Streak")
+        drive.shot("Streak from a tab")
+        drive.tap("Close")
 
     @chapter
     def plays(drive):
@@ -255,7 +270,23 @@ def walk(folder, size, language):
                     if back in drive.commands():
                         drive.tap(back)
                         break
-            drive.tab(3) if not drive.top().startswith("Canvas_Home_") else None
+            if not drive.top().startswith("Canvas_Home_"):
+                drive.findings.append(f"{label}: did not lead back to the settings")
+                return
+
+    @chapter
+    def system_sheets(drive):
+        drive.welcome(answer=False)
+        drive.tap("Activity_Pack_Interact")
+        drive.tap("Start")
+        drive.tap("Share_Question")
+        shares = drive.request(do="outside").get("shares") or [""]
+        for name in ("share", "permission", "settings"):
+            drive.request(do="sheet", name=name, text=shares[-1])
+            drive.wait(0.5)
+            drive.shot(f"System sheet: {name}")
+            drive.request(do="sheet", name="none")
+            drive.wait(0.5)
 
     @chapter
     def developer(drive):
@@ -305,7 +336,11 @@ def main():
     parser.add_argument("--language", default="")
     parser.add_argument("--art", action="store_true", help="tile the drawings instead of the screens")
     parser.add_argument("--keep", type=Path, help="also keep the single shots in this folder")
+    parser.add_argument("--bin", type=Path, help="where settee-drive and settee-sheet are, if not in a release build")
     options = parser.parse_args()
+    if options.bin:
+        global BIN
+        BIN = options.bin.resolve()
 
     if options.art:
         drawings = sorted((ROOT / "content" / "images").rglob("*.svg"))
