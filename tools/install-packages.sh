@@ -10,8 +10,8 @@ packages+=(
 )
 if [[ ${1:-build} == test ]]; then
     packages+=(
-        appstream clang-format dbus desktop-file-utils dpkg-dev dunst file git libglib2.0-bin openssl
-        xauth xdotool xvfb
+        appstream clang-14 clang-format dbus desktop-file-utils dpkg-dev dunst file git libclang-rt-14-dev
+        libglib2.0-bin openssl xauth xdotool xvfb
     )
 fi
 

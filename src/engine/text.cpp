@@ -187,4 +187,29 @@ std::string Fill(std::string_view text, std::initializer_list<Placeholder> place
     return result;
 }
 
+std::vector<Text_Run> Split_Links(std::string_view text) {
+    constexpr std::string_view opening = "<link=";
+    constexpr std::string_view closing = "</link>";
+    std::vector<Text_Run> runs;
+    const auto add = [&](std::string_view run, std::string link) {
+        if (!run.empty()) {
+            runs.push_back({std::string(run), std::move(link)});
+        }
+    };
+    while (true) {
+        const std::size_t start = text.find(opening);
+        const std::size_t id_end = text.find('>', start);
+        const std::size_t end = text.find(closing, id_end);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        add(text.substr(0, start), {});
+        const std::string_view id = text.substr(0, id_end).substr(start + opening.size());
+        add(text.substr(0, end).substr(id_end + 1), Replace_All(id, "\"", ""));
+        text.remove_prefix(end + closing.size());
+    }
+    add(text, {});
+    return runs;
+}
+
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Marks a literal as a text key, so that the content check can hold it against the text files.
 consteval std::string_view operator""_loc(const char* key, std::size_t size) {
@@ -45,5 +46,13 @@ namespace engine {
 // Replaces whole placeholders such as "{p_me}" in one pass and leaves everything else alone.
 using Placeholder = std::pair<std::string_view, std::string_view>;
 [[nodiscard]] std::string Fill(std::string_view text, std::initializer_list<Placeholder> placeholders);
+
+// A text with links, written as `<link="Terms">our terms</link>`, cut into runs. A run outside a link has
+// no id. Nothing else is markup, and a link that is never closed is read as plain text.
+struct Text_Run {
+    std::string text;
+    std::string link;
+};
+[[nodiscard]] std::vector<Text_Run> Split_Links(std::string_view text);
 
 } // namespace engine

@@ -12,32 +12,12 @@ void Specific_TMP_TextEvent::Start() {
 }
 
 void Specific_TMP_TextEvent::Update_Visual() {
-    constexpr std::string_view opening = "<link=";
-    constexpr std::string_view closing = "</link>";
     std::vector<std::string> runs;
     std::vector<std::string> ids;
-    const auto add = [&](std::string_view run, std::string id) {
-        if (!run.empty()) {
-            runs.emplace_back(run);
-            ids.push_back(std::move(id));
-        }
-    };
-
-    const std::string text = Master_Loc_->Get_Value(_str_Loc_Key);
-    std::string_view rest = text;
-    while (true) {
-        const std::size_t start = rest.find(opening);
-        const std::size_t id_end = rest.find('>', start);
-        const std::size_t end = rest.find(closing, id_end);
-        if (end == std::string_view::npos) {
-            break;
-        }
-        add(rest.substr(0, start), {});
-        const std::string_view id = rest.substr(0, id_end).substr(start + opening.size());
-        add(rest.substr(0, end).substr(id_end + 1), engine::Replace_All(id, "\"", ""));
-        rest.remove_prefix(end + closing.size());
+    for (auto& run : engine::Split_Links(Master_Loc_->Get_Value(_str_Loc_Key))) {
+        runs.push_back(std::move(run.text));
+        ids.push_back(std::move(run.link));
     }
-    add(rest, {});
     _runs.Set(std::move(runs));
     _ids.Set(std::move(ids));
 }
