@@ -6,6 +6,8 @@
 #include "shell/qml/shell.h"
 
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSvgRenderer>
 
 #include <span>
@@ -42,14 +44,15 @@ QImage Render_Drawing(const platform::Package& package, const QString& sprite, Q
     return image;
 }
 
-Drawing::Drawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    connect(this, &Drawing::tintChanged, this, [this] { update(); });
+Drawing::Drawing(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Drawing::tintChanged, this, &Drawing::Redraw);
 }
 
 void Drawing::setSprite(const QString& sprite) {
     if (_sprite != sprite) {
         _sprite = sprite;
-        update();
+        Redraw();
         emit spriteChanged();
     }
 }
@@ -57,27 +60,63 @@ void Drawing::setSprite(const QString& sprite) {
 void Drawing::setGrey(bool grey) {
     if (_grey != grey) {
         _grey = grey;
-        update();
+        Redraw();
         emit greyChanged();
     }
 }
 
-void Drawing::paint(QPainter* painter) {
-    if (_grey) {
-        const QSize pixels = painter->deviceTransform().mapRect(boundingRect()).size().toSize();
-        painter->drawImage(boundingRect(), Without_Colour(Render_Drawing(*_package, _sprite, pixels)));
-    } else {
-        Paint(*painter, *_package, _sprite, boundingRect());
-    }
-    if (_tint.isValid()) {
-        painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter->fillRect(boundingRect(), _tint);
+void Drawing::Redraw() {
+    _is_stale = true;
+    update();
+}
+
+void Drawing::geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) {
+    QQuickItem::geometryChange(new_geometry, old_geometry);
+    if (new_geometry.size() != old_geometry.size()) {
+        Redraw();
     }
 }
 
+QImage Drawing::Render(QSize pixels) const {
+    QImage image = Render_Drawing(*_package, _sprite, pixels);
+    if (_grey) {
+        image = Without_Colour(std::move(image));
+    }
+    if (_tint.isValid()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), _tint);
+    }
+    return image;
+}
+
+// Painting an item of its own would keep two copies of its pixels with some backends, and draw the
+// drawing again for every repaint; a picture node keeps one, made only when the look changes.
+QSGNode* Drawing::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data*/) {
+    auto* node = static_cast<QSGImageNode*>(old_node);
+    const QSize pixels = (size() * window()->effectiveDevicePixelRatio()).toSize();
+    if (!_package || _sprite.isEmpty() || pixels.isEmpty()) {
+        delete node;
+        _is_stale = true;
+        return nullptr;
+    }
+    // A new look gets a new node, which takes its picture along when it goes.
+    if (const bool is_stale = std::exchange(_is_stale, false); !node || is_stale) {
+        delete node;
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        node->setTexture(window()->createTextureFromImage(Render(pixels)));
+    }
+    node->setRect(boundingRect());
+    node->setSourceRect(QRectF({}, node->texture()->textureSize()));
+    return node;
+}
+
 void Drawing::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     _package = &Shell::Of(*qmlEngine(this)).Get_World().Get_Platform().package;
+    Redraw();
 }
 
 } // namespace shell

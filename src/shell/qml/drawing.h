@@ -2,7 +2,7 @@
 // looked up in the package, never on disk or on the network.
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace platform {
 class Package;
@@ -13,7 +13,8 @@ namespace shell {
 // Transparent when the package has no such drawing.
 [[nodiscard]] QImage Render_Drawing(const platform::Package& package, const QString& sprite, QSize size);
 
-class Drawing : public QQuickPaintedItem {
+// Drawn once for each size and look, into a single picture that the window shows as it is.
+class Drawing : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString sprite READ sprite WRITE setSprite NOTIFY spriteChanged)
@@ -29,8 +30,6 @@ public:
     [[nodiscard]] bool grey() const { return _grey; }
     void setGrey(bool grey);
 
-    void paint(QPainter* painter) override;
-
 signals:
     void spriteChanged();
     void greyChanged();
@@ -38,11 +37,17 @@ signals:
 
 private:
     void componentComplete() override;
+    void geometryChange(const QRectF& new_geometry, const QRectF& old_geometry) override;
+    QSGNode* updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* data) override;
+    void Redraw();
+    [[nodiscard]] QImage Render(QSize pixels) const;
 
     const platform::Package* _package = nullptr;
     QString _sprite;
     bool _grey = false;
     QColor _tint;
+    // The picture's look changed since the node last took it.
+    bool _is_stale = true;
 };
 
 } // namespace shell
