@@ -62,7 +62,7 @@ QByteArray Daemon::Await_Line() {
     return readLine().trimmed();
 }
 
-Session::Session() {
+Session::Session(const QString& screen) {
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         qputenv(variable, _home.Path().c_str());
     }
@@ -74,7 +74,7 @@ Session::Session() {
     const std::filesystem::path configuration = _home.Path() / "bus.conf";
     std::ofstream(configuration) << bus_configuration;
     _bus.emplace("dbus-daemon", QStringList{"--nofork", "--print-address", "--config-file", configuration.c_str()});
-    _display.emplace("Xvfb", QStringList{"-displayfd", "1", "-noreset", "-screen", "0", "640x480x24"});
+    _display.emplace("Xvfb", QStringList{"-displayfd", "1", "-noreset", "-screen", "0", screen});
     qputenv("DBUS_SESSION_BUS_ADDRESS", _bus->Await_Line());
     qputenv("DISPLAY", ":" + _display->Await_Line());
 }

@@ -27,7 +27,8 @@ public:
 // A home folder, a bus on which nothing starts by itself, and a display. The environment points at them.
 class Session {
 public:
-    Session();
+    // The screen is given as Xvfb takes it, as "WIDTHxHEIGHTxDEPTH".
+    explicit Session(const QString& screen = QStringLiteral("640x480x24"));
 
 private:
     fake::Temporary_Folder _home;

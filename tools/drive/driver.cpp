@@ -84,6 +84,17 @@ std::vector<std::string> To_Strings(const QStringList& list) {
     return strings;
 }
 
+// In whole pixels of the window, as a pointer would reach it.
+engine::Rect Window_Rect(const QQuickItem& item) {
+    const QRect rect = Scene_Rect(item).toRect();
+    return {static_cast<float>(rect.x()), static_cast<float>(rect.y()), static_cast<float>(rect.width()),
+            static_cast<float>(rect.height())};
+}
+
+Items Inputs_In(QQuickItem* screen) {
+    return Shown_Controls(screen, {"QQuickTextInput", "QQuickTextEdit"});
+}
+
 } // namespace
 
 std::shared_ptr<void> Start_Offscreen_Application() {
@@ -228,8 +239,7 @@ void Driver::Tap(const std::string& command, const std::string& text, int index)
 }
 
 void Driver::Type(const std::string& text, int index) {
-    const QPointer<QQuickItem> input =
-        &Pick(Shown_Controls(Top_Screen(), {"QQuickTextInput", "QQuickTextEdit"}), index, "input");
+    const QPointer<QQuickItem> input = &Pick(Inputs_In(Top_Screen()), index, "input");
     Press(*input, "the input");
     QTest::keyClick(&Get_Window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&Get_Window(), Qt::Key_Delete);
@@ -326,13 +336,18 @@ std::vector<std::string> Driver::Texts() {
 std::vector<Target> Driver::Targets() {
     std::vector<Target> targets;
     for (QQuickItem* item : Targets_In(Top_Screen())) {
-        const QRect rect = Scene_Rect(*item).toRect();
-        targets.push_back({item->property("command").toString().toStdString(),
-                           Text_Of_Target(*item).toStdString(),
-                           {static_cast<float>(rect.x()), static_cast<float>(rect.y()),
-                            static_cast<float>(rect.width()), static_cast<float>(rect.height())}});
+        targets.push_back({item->property("command").toString().toStdString(), Text_Of_Target(*item).toStdString(),
+                           Window_Rect(*item)});
     }
     return targets;
+}
+
+std::vector<engine::Rect> Driver::Inputs() {
+    std::vector<engine::Rect> inputs;
+    for (QQuickItem* input : Inputs_In(Top_Screen())) {
+        inputs.push_back(Window_Rect(*input));
+    }
+    return inputs;
 }
 
 std::vector<std::string> Driver::Problems() {

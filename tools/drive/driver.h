@@ -49,6 +49,8 @@ public:
 
     [[nodiscard]] std::vector<std::string> Texts();
     [[nodiscard]] std::vector<Target> Targets();
+    // Where the inputs are, in the order that Type() counts them.
+    [[nodiscard]] std::vector<engine::Rect> Inputs();
     // QML warnings so far, and the texts cut off on the top screen.
     [[nodiscard]] std::vector<std::string> Problems();
 

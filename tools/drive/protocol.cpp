@@ -53,11 +53,12 @@ QJsonValue To_Json(int whole) {
 QJsonValue To_Json(float number) {
     return QString::fromStdString(engine::Number(number)).toDouble();
 }
+QJsonValue To_Json(const engine::Rect& rect) {
+    return QJsonArray{rect.x, rect.y, rect.width, rect.height};
+}
 QJsonValue To_Json(const Target& target) {
-    const auto& [x, y, width, height] = target.rect;
-    return QJsonObject{{"command", To_Json(target.command)},
-                       {"text", To_Json(target.text)},
-                       {"rect", QJsonArray{x, y, width, height}}};
+    return QJsonObject{
+        {"command", To_Json(target.command)}, {"text", To_Json(target.text)}, {"rect", To_Json(target.rect)}};
 }
 QJsonValue To_Json(const platform::Share& share) {
     return To_Json(share.text);
@@ -98,6 +99,7 @@ QJsonObject State(Driver& driver) {
             {"now", To_Json(fake::Format_Time(phone.clock.now))},
             {"texts", To_Json(driver.Texts())},
             {"targets", To_Json(driver.Targets())},
+            {"inputs", To_Json(driver.Inputs())},
             {"problems", To_Json(driver.Problems())}};
 }
 

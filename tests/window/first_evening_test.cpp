@@ -1,0 +1,282 @@
+// The shipped program in a real window on a real display, worked with the X server's own pointer and
+// keyboard, from a first start to a finished pack and back home. The program has no way to say where its
+// buttons are, so the driver plays the same evening beside it at the same size: it shows where to click,
+// and what the window should look like once the click has done its work.
+#include "session/session.h"
+#include "support/temporary_folder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using session::Daemon;
+
+const QSize phone_size(390, 844);
+
+QString Program(const char* name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+QPoint Middle_Of(const QJsonValue& rect) {
+    const QJsonArray edges = rect.toArray();
+    return QRectF(edges[0].toDouble(), edges[1].toDouble(), edges[2].toDouble(), edges[3].toDouble())
+        .center()
+        .toPoint();
+}
+
+std::string Text(const QJsonValue& value) {
+    return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).chopped(1).mid(1).toStdString();
+}
+
+// The share of the pixels whose colour differs enough for a person to see it.
+double Difference(const QImage& one, const QImage& other) {
+    if (one.size() != other.size()) {
+        return 1;
+    }
+    const QImage first = one.convertToFormat(QImage::Format_RGB32);
+    const QImage second = other.convertToFormat(QImage::Format_RGB32);
+    constexpr int visible = 60;
+    qsizetype differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            const int distance = std::abs(qRed(a[x]) - qRed(b[x])) + std::abs(qGreen(a[x]) - qGreen(b[x])) +
+                                 std::abs(qBlue(a[x]) - qBlue(b[x]));
+            differing += distance > visible ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(first.width() * first.height());
+}
+
+// The driver, run as a program with the same start as the window beside it.
+class Guide {
+public:
+    Guide(const std::filesystem::path& data, std::filesystem::path shot)
+        : _shot(std::move(shot)),
+          _process(Program("settee-drive"),
+                   {"--data", data.c_str(), "--size", QString("%1x%2").arg(phone_size.width()).arg(phone_size.height()),
+                    "--now", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")}) {}
+
+    QJsonObject Ask(const QJsonObject& request) {
+        _process.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+        QJsonObject reply = QJsonDocument::fromJson(_process.Await_Line()).object();
+        if (!reply["ok"].toBool()) {
+            throw std::runtime_error(QJsonDocument(request).toJson().toStdString() + ": " +
+                                     reply["error"].toString().toStdString());
+        }
+        return reply;
+    }
+    void Wait(double seconds) { Ask({{"do", "wait"}, {"seconds", seconds}}); }
+
+    [[nodiscard]] std::string Top_Screen() {
+        return Ask({{"do", "state"}})["screens"].toArray().last().toString().toStdString();
+    }
+    [[nodiscard]] QPoint Target(const QString& command, int index) {
+        int seen = 0;
+        for (const QJsonValue target : Ask({{"do", "state"}})["targets"].toArray()) {
+            if (target["command"].toString() == command && seen++ == index) {
+                return Middle_Of(target["rect"]);
+            }
+        }
+        throw std::runtime_error("the driver shows no " + command.toStdString());
+    }
+    [[nodiscard]] QPoint Input(int index) { return Middle_Of(Ask({{"do", "state"}})["inputs"].toArray().at(index)); }
+    [[nodiscard]] QImage Shot() {
+        Ask({{"do", "shot"}, {"path", _shot.c_str()}});
+        return QImage(QString::fromStdString(_shot.string()));
+    }
+
+private:
+    std::filesystem::path _shot;
+    Daemon _process;
+};
+
+// The shipped program on the display, and the X server's pointer and keyboard.
+class Real_Window {
+public:
+    explicit Real_Window(const std::filesystem::path& data) : _app(Program("settee"), {"--data", data.c_str()}) {
+        const QStringList found =
+            QString::fromStdString(session::Run("xdotool", {"search", "--sync", "--onlyvisible", "--pid",
+                                                            QString::number(_app.processId())}))
+                .split('\n', Qt::SkipEmptyParts);
+        _id = found.last();
+        // As a desktop gives a window that has just opened.
+        session::Run("xdotool", {"windowfocus", "--sync", _id});
+    }
+
+    [[nodiscard]] QImage Grab() const {
+        return QGuiApplication::primaryScreen()->grabWindow(_id.toULongLong()).toImage();
+    }
+    // Held down about as long as a finger or a mouse button is.
+    void Click(QPoint point) const {
+        session::Run("xdotool", {"mousemove", "--window", _id, QString::number(point.x()), QString::number(point.y()),
+                                 "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    }
+    void Replace_Text(const QString& text) const {
+        session::Run("xdotool", {"key", "ctrl+a", "Delete"});
+        session::Run("xdotool", {"type", "--delay", "30", text});
+    }
+    [[nodiscard]] QString Printed() { return _app.readAllStandardError(); }
+
+private:
+    Daemon _app;
+    QString _id;
+};
+
+class First_Evening : public testing::Test {
+protected:
+    // Clicks the target in the window, and waits until the window shows what the driver does after the tap.
+    void Click(const QString& command, int index = 0, double seconds = 1, double near = akin) {
+        const QPoint point = guide.Target(command, index);
+        guide.Ask({{"do", "tap"}, {"command", command}, {"index", index}});
+        guide.Wait(seconds);
+        Await(command, point, near);
+    }
+    void Type(int index, const QString& text) {
+        const QPoint point = guide.Input(index);
+        guide.Ask({{"do", "type"}, {"text", text}, {"index", index}});
+        window.Click(point);
+        window.Replace_Text(text);
+    }
+
+    // Waits until the window looks as the driver's does, or, where the app has drawn something at random,
+    // until it has changed and come to rest looking much like it. A screen ignores taps for a moment after it
+    // opens, so a click after which the window comes to rest elsewhere is made again.
+    void Await(const QString& step, std::optional<QPoint> click = {}, double near = akin) {
+        const QImage expected = guide.Shot();
+        const QImage before = window.Grab();
+        if (click) {
+            window.Click(*click);
+        }
+        QDeadlineTimer unchanged(1500ms);
+        QDeadlineTimer at_rest(500ms);
+        QImage shown = before;
+        QImage resting = before;
+        const auto matches = [&] {
+            return Difference(shown, expected) < alike ||
+                   (at_rest.hasExpired() && Difference(shown, before) > changed && Difference(shown, expected) < near);
+        };
+        for (const QDeadlineTimer deadline(30s); !matches(); QThread::msleep(50)) {
+            if (deadline.hasExpired()) {
+                Keep(shown, step + "-shown");
+                Keep(expected, step + "-expected");
+                throw std::runtime_error(step.toStdString() +
+                                         ": the window does not come to look as the driver's; "
+                                         "both pictures are in " +
+                                         std::filesystem::current_path().string() + "\n" +
+                                         window.Printed().toStdString());
+            }
+            if (click && unchanged.hasExpired() && at_rest.hasExpired()) {
+                window.Click(*click);
+                unchanged.setRemainingTime(1500ms);
+            }
+            shown = window.Grab();
+            if (Difference(shown, resting) >= still) {
+                resting = shown;
+                at_rest.setRemainingTime(500ms);
+            }
+        }
+        if (const QByteArray folder = qgetenv("SETTEE_SHOTS"); !folder.isEmpty()) {
+            shown.save(QString("%1/window-%2-%3.png").arg(folder).arg(++_step, 2, 10, QChar('0')).arg(step));
+        }
+    }
+    static void Keep(const QImage& image, const QString& name) { image.save("first-evening-" + name + ".png"); }
+
+    [[nodiscard]] QJsonObject Profile(const std::filesystem::path& folder) const {
+        QFile file(folder / "File_Profile.txt");
+        return file.open(QIODevice::ReadOnly)
+                   ? QJsonDocument::fromJson(file.readAll())["databaseInfoProfile"][0].toObject()
+                   : QJsonObject();
+    }
+
+    // Near enough for the partner whom the app picks at random to begin a card, far from a switch turned on.
+    static constexpr double alike = 0.01;
+    // Near enough for the other activities that the app picks at random for the home screen.
+    static constexpr double akin = 0.3;
+    static constexpr double changed = 0.02;
+    static constexpr double still = 0.001;
+
+    fake::Temporary_Folder temporary;
+    const std::filesystem::path real_data = temporary.Path() / "real";
+    const std::filesystem::path driven_data = temporary.Path() / "driven";
+    Guide guide{driven_data, temporary.Path() / "expected.png"};
+    Real_Window window{real_data};
+
+private:
+    int _step = 0;
+};
+
+TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_pointer_and_keyboard) {
+    guide.Wait(3);
+    Await("welcome");
+    for (const auto& [command, index] : std::vector<std::pair<QString, int>>{{"Intro_Next", 0},
+                                                                             {"Personalize_Next", 0},
+                                                                             {"Switch_Active", 0},
+                                                                             {"Switch_Active", 2},
+                                                                             {"MoreInfo_Next", 0},
+                                                                             {"Switch_Active", 1},
+                                                                             {"MoreInfo_Next", 0}}) {
+        Click(command, index);
+    }
+    while (guide.Top_Screen() == "Canvas_Welcome" && guide.Ask({{"do", "state"}})["inputs"].toArray().isEmpty()) {
+        Click("MoreInfo_Skip");
+    }
+    Type(0, "Maya");
+    Type(1, "Tom");
+    guide.Wait(1);
+    Await("names");
+    Click("Name_Next");
+    // The question of the day is picked at random, and its length moves everything below it.
+    Click("Gift_Next", 0, 1, 1);
+    ASSERT_EQ(guide.Top_Screen(), "Canvas_Home_ThisWeek");
+
+    Click("Activity_Pack_Interact");
+    Click("Start");
+    while (guide.Top_Screen() == "Canvas_Pack_Play") {
+        Click("Card_Next");
+    }
+    ASSERT_EQ(guide.Top_Screen(), "Canvas_Pack_Finished");
+    Click("Feedback_Positive", 0, 2);
+    const std::map<std::string, QString> way_on{{"Canvas_Goal_Explanation", "Continue"},
+                                                {"Canvas_Progress_Summary", "Close"},
+                                                {"Canvas_Achievement_Earned", "Accept"},
+                                                {"Canvas_Streak", "Close"}};
+    for (std::string top = guide.Top_Screen(); top != "Canvas_Home_ThisWeek"; top = guide.Top_Screen()) {
+        ASSERT_TRUE(way_on.contains(top)) << top;
+        Click(way_on.at(top));
+    }
+
+    // What the window's evening saved is what the driver's did.
+    const QJsonObject driven = Profile(driven_data);
+    ASSERT_TRUE(session::Eventually([&] {
+        return Profile(real_data)["lstinfo_Activity_Feedback_Save"] == driven["lstinfo_Activity_Feedback_Save"];
+    }));
+    const QJsonObject real = Profile(real_data);
+    EXPECT_TRUE(real["bln_Has_Passed_Welcome"].toBool());
+    EXPECT_EQ(Text(real["lstinfo_InfoPortfolio"]), R"([{"int_ID":1,"str_Name":"Maya"},{"int_ID":2,"str_Name":"Tom"}])");
+    for (const char* key : {"lstinfo_MoreInfo_Save", "lstinfo_Activity_Feedback_Save"}) {
+        EXPECT_EQ(Text(real[key]), Text(driven[key])) << key;
+    }
+    EXPECT_EQ(Text(real["lstinfo_Activity_Save"][0]["lstint_Completed_Applicable_ID"]),
+              Text(driven["lstinfo_Activity_Save"][0]["lstint_Completed_Applicable_ID"]));
+    const std::string printed = window.Printed().toStdString();
+    EXPECT_THAT(printed, testing::Not(testing::AnyOf(testing::HasSubstr("qrc:"), testing::HasSubstr("QML"))))
+        << printed;
+}
+
+} // namespace
