@@ -1,4 +1,5 @@
-"""Builds the .deb, unpacks it and runs what it holds. The arguments are the build folder and cpack."""
+"""Installs with cmake, builds the .deb and unpacks it, and runs what each holds. The arguments are the build
+folder, cmake and cpack."""
 
 import re
 import subprocess
@@ -8,7 +9,7 @@ import time
 import unittest
 from pathlib import Path
 
-BUILD, CPACK = Path(sys.argv.pop(1)), sys.argv.pop(1)
+BUILD, CMAKE, CPACK = Path(sys.argv.pop(1)), sys.argv.pop(1), sys.argv.pop(1)
 SOURCE = Path(__file__).resolve().parents[2]
 ENTRY = "usr/share/applications/settee.desktop"
 METAINFO = "usr/share/metainfo/org.example.settee.metainfo.xml"
@@ -28,15 +29,22 @@ class Package(unittest.TestCase):
         run(CPACK, "--config", BUILD / "CPackConfig.cmake", "-B", cls.folder, "-D", "CPACK_THREADS=0")
         [cls.deb] = cls.folder.glob("settee_*.deb")
         run("dpkg-deb", "--extract", cls.deb, cls.root)
+        cls.installed = cls.folder / "installed"
+        run(CMAKE, "--install", BUILD, "--prefix", cls.installed / "usr")
+        cls.trees = {"the package": cls.root, "cmake --install": cls.installed}
 
-    def test_it_holds_the_app_and_no_development_tool(self):
-        self.assertCountEqual([str(path.relative_to(self.root)) for path in self.root.rglob("*") if path.is_file()],
-                              ["usr/bin/settee", "usr/bin/settee-reminders", ENTRY, METAINFO,
-                               "usr/share/icons/hicolor/scalable/apps/settee.svg"])
+    def test_each_holds_the_app_and_no_development_tool(self):
+        for name, tree in self.trees.items():
+            with self.subTest(name):
+                self.assertCountEqual([str(path.relative_to(tree)) for path in tree.rglob("*") if path.is_file()],
+                                      ["usr/bin/settee", "usr/bin/settee-reminders", ENTRY, METAINFO,
+                                       "usr/share/icons/hicolor/scalable/apps/settee.svg"])
 
     def test_the_desktop_entry_and_the_appstream_data_validate(self):
-        self.assertEqual(run("desktop-file-validate", self.root / ENTRY), "")
-        run("appstreamcli", "validate-tree", "--no-net", self.root)
+        for name, tree in self.trees.items():
+            with self.subTest(name):
+                self.assertEqual(run("desktop-file-validate", tree / ENTRY), "")
+                run("appstreamcli", "validate-tree", "--no-net", tree)
 
     def test_it_depends_on_its_libraries_and_on_every_module_that_a_screen_imports(self):
         depends = {each.split()[0] for each in run("dpkg-deb", "--field", self.deb, "Depends").split(",")}
@@ -45,17 +53,31 @@ class Package(unittest.TestCase):
         modules = {"qml6-module-" + name.lower().replace(".", "-") for name in imports}
         self.assertEqual((modules | {"libqt6quick6", "libsystemd0"}) - depends, set())
 
+    def test_every_dependency_names_a_package_that_this_machine_has_installed(self):
+        def is_installed(name):
+            status = subprocess.run(["dpkg-query", "--show", "--showformat", "${db:Status-Status}", name],
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+            return status == "installed"
+
+        for each in run("dpkg-deb", "--field", self.deb, "Depends").split(","):
+            self.assertTrue(any(is_installed(choice.split()[0]) for choice in each.split("|")), each)
+
     def test_the_reminder_program_loads_no_user_interface(self):
         self.assertNotRegex(run("ldd", self.root / "usr/bin/settee-reminders"), "libQt|libX|libGL|libwayland")
 
-    def test_the_unpacked_app_starts(self):
-        home = self.folder / "home"
-        home.mkdir(mode=0o700)
+    def test_the_installed_app_tells_its_version_and_starts(self):
+        for name, tree in self.trees.items():
+            with self.subTest(name):
+                self.assertRegex(run(tree / "usr/bin/settee", "--version"), r"^Settee \d+\.\d+\.\d+\n$")
+                home = self.folder / ("home of " + tree.name)
+                home.mkdir(mode=0o700)
+                self.assert_starts(tree / "usr/bin/settee", home)
+
+    def assert_starts(self, program, home):
         environment = {"HOME": home, "XDG_RUNTIME_DIR": home, "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "offscreen",
                        "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
         profile = home / ".local/share/settee/File_Profile.txt"
-        with subprocess.Popen([self.root / "usr/bin/settee"], env=environment, cwd="/", stderr=subprocess.PIPE,
-                              text=True) as app:
+        with subprocess.Popen([program], env=environment, cwd="/", stderr=subprocess.PIPE, text=True) as app:
             deadline = time.monotonic() + 60
             while not profile.exists() and app.poll() is None and time.monotonic() < deadline:
                 time.sleep(0.05)
