@@ -34,6 +34,9 @@ NOW = "2026-03-05 19:00:00"
 RAW_KEY = re.compile(r"^[A-Za-z][A-Za-z0-9]*(?:[_-][A-Za-z0-9]+)*_[A-Za-z0-9_-]+$")
 PLACEHOLDER = re.compile(r"\{[^}]*\}|^NA$")
 
+# Result screens whose end is worth a shot of its own.
+LONG_RESULTS = ("Canvas_Quiz_Finished", "Canvas_Score_Finished")
+
 # What moves each kind of screen forward, most specific first.
 FORWARD = ("Start", "Accept", "Card_Next", "Score_Next", "Quiz_Next", "Continue", "Next", "Notnow", "Close")
 
@@ -165,22 +168,26 @@ class Drive:
             commands = [target["command"] for target in state["targets"]]
             texts = {target["command"]: target["text"] for target in state["targets"]}
             card = "card" if top.endswith("_Play") else ""
-            if top.endswith("_Finished") and (name, top) not in self.seen:
-                # A quiz or check-in first reads the answers for a moment.
+            label = f"{name}: {top.removeprefix('Canvas_').replace('_', ' ')}"
+            if top.endswith("_Finished") and (name, top, "") not in self.seen:
+                # A quiz or check-in first reads the answers for a moment, and its result may run long.
                 self.wait(4)
-            self.shot(f"{name}: {top.removeprefix('Canvas_').replace('_', ' ')}",
-                      once=(name, top, card and step > 2))
+                self.scrolled(label, stops=(1.0,) if top in LONG_RESULTS else ())
+                self.seen.add((name, top, ""))
+            self.shot(label, once=(name, top, card and step > 2))
             if "Spin" in commands and (name, "spun") not in self.seen:
                 self.seen.add((name, "spun"))
                 self.tap("Spin")
                 self.wait(4)
                 self.shot(f"{name}: spun")
-            if top.endswith("_Play") and "Card_Next" not in commands:
-                if "Switch_Active" in commands:
+            if top.endswith("_Play"):
+                if "Switch_Active" in commands and "Card_Next" not in commands:
                     self.tap("Switch_Active")
-                else:
-                    self.request(do="scale", value=0.75)
-                    self.request(do="scale", value=0.25, index=1)
+                # Both high, both low, then far apart, so that a check-in has something to say. Cards
+                # without a scale ignore it.
+                first, second = ((1, 1), (0, 0), (1, 0))[step % 3]
+                self.request(do="scale", value=first)
+                self.request(do="scale", value=second, index=1)
                 self.wait()
             forward = next((command for command in FORWARD if command in commands), None)
             if top == "Canvas_Daily_Play":
