@@ -260,6 +260,12 @@ def walk(folder, size, language):
         drive.tab(2)
         drive.play("Check-in", "Score_Play")
         drive.scrolled("Score after a check-in", stops=(1.0,))
+        for command, label in (("Open_Detail", "Score: an achievement"), ("Open", "Score: a past check-in"),
+                               ("Achievement_View_All", "Score: all achievements")):
+            drive.tap(command)
+            drive.wait(0.5)
+            drive.shot(label)
+            drive.tap("Close")
         drive.tab(0)
         drive.shot("This week after playing")
 
