@@ -43,6 +43,22 @@ TEST_F(Start_Up, Offline_the_splash_is_all_there_is_to_wait_for) {
     EXPECT_THAT(phone.log.lines, IsEmpty());
 }
 
+TEST_F(Start_Up, The_main_scene_writes_the_profile_once_as_it_starts) {
+    for (const bool passed_welcome : {false, true}) {
+        if (passed_welcome) {
+            phone.Skip_Welcome();
+        }
+        phone.Launch();
+        int writes = 0;
+        while (Scene() != "Scene_Main") {
+            writes = phone.files.write_counts["File_Profile.txt"];
+            phone.Frame();
+        }
+        EXPECT_EQ(phone.files.write_counts["File_Profile.txt"], writes + 1) << passed_welcome;
+        EXPECT_EQ(Profile().Get_Has_Passed_Welcome(), passed_welcome);
+    }
+}
+
 TEST_F(Start_Up, Services_that_never_come_up_cost_ten_seconds_once) {
     phone.remote.reachable = true;
     phone.remote.initializes = false;

@@ -14,6 +14,8 @@
 namespace settee {
 
 void Master_Launch_Scene_Main::Start() {
+    // A long history makes a write of the profile cost more than the rest of the launch.
+    const Save_Batch batch(*Database_Profile_);
     Database_Profile_->Try_Set_Last_Known_Date_Logged(Master_Timer_->Get_Now_withTime(true));
     Master_Canvas_->Enable_Initiate();
     Enable_Dependency();
