@@ -6,8 +6,8 @@
 
 The first form walks settee-drive through the app on a scratch profile: the welcome steps with the
 questionnaire, every home tab, an Explore topic, each kind of play from its introduction to the
-screens after it, the phone's own dialogs, and, through the developer panel, every screen that a journey
-reaches only rarely.
+screens after it, the phone's own dialogs, and, through the developer panel, every section of the tabs
+and every screen that a journey reaches only rarely.
 Each screen is shot once and tiled with its name. On the way it lists, per screen, what the driver
 reports as a problem (QML warnings, texts cut off) and any text that looks like a raw text key, a
 placeholder or "NA". It exits with 1 when it found any. The second form tiles every drawing in
@@ -286,6 +286,18 @@ def walk(folder, size, language):
             if not drive.top().startswith("Canvas_Home_"):
                 drive.findings.append(f"{label}: did not lead back to the settings")
                 return
+
+    @chapter
+    def every_section(drive):
+        # The panel can show every section whatever its view rules, prompts included.
+        drive.welcome(answer=False)
+        drive.request(do="touch", count=4)
+        drive.wait()
+        drive.tap("Game_ShowAllActivity")
+        drive.tap("Close")
+        drive.scrolled("Every section", stops=(0.2, 0.4, 0.6, 0.8, 1.0))
+        drive.tab(1)
+        drive.scrolled("Every section of Explore", stops=(1.0,))
 
     @chapter
     def system_sheets(drive):
