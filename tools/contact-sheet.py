@@ -167,14 +167,15 @@ class Drive:
                 return
             commands = [target["command"] for target in state["targets"]]
             texts = {target["command"]: target["text"] for target in state["targets"]}
-            card = "card" if top.endswith("_Play") else ""
+            # A play screen is shot at its first card and once later; a check-in's introduction at each panel.
+            moment = step > 2 if top.endswith("_Play") else step if top == "Canvas_Score_Introduction" else ""
             label = f"{name}: {top.removeprefix('Canvas_').replace('_', ' ')}"
             if top.endswith("_Finished") and (name, top, "") not in self.seen:
                 # A quiz or check-in first reads the answers for a moment, and its result may run long.
                 self.wait(4)
                 self.scrolled(label, stops=(1.0,) if top in LONG_RESULTS else ())
                 self.seen.add((name, top, ""))
-            self.shot(label, once=(name, top, card and step > 2))
+            self.shot(label, once=(name, top, moment))
             if "Spin" in commands and (name, "spun") not in self.seen:
                 self.seen.add((name, "spun"))
                 self.tap("Spin")
