@@ -69,24 +69,66 @@ class Package(unittest.TestCase):
         for name, tree in self.trees.items():
             with self.subTest(name):
                 self.assertRegex(run(tree / "usr/bin/settee", "--version"), r"^Settee \d+\.\d+\.\d+\n$")
-                home = self.folder / ("home of " + tree.name)
-                home.mkdir(mode=0o700)
-                self.assert_starts(tree / "usr/bin/settee", home)
+                self.start(tree)
 
-    def assert_starts(self, program, home):
+    def test_whatever_the_started_app_loads_comes_with_what_the_package_depends_on(self):
+        loaded = self.start(self.root)
+        # Some packages still name the libraries by their place before /lib moved into /usr.
+        both = loaded + [str(file).removeprefix("/usr") for file in loaded]
+        found = subprocess.run(["dpkg-query", "--search", *both], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               text=True).stdout
+        owners = {}
+        for line in found.splitlines():
+            packages, file = line.split(": ", 1)
+            owners["/usr" + file.removeprefix("/usr")] = {package.split(":")[0] for package in packages.split(", ")}
+        self.assertGreater(len(owners), 20)
+        brought = Brought_In(run("dpkg-deb", "--field", self.deb, "Depends"))
+        self.assertEqual({file: packages for file, packages in owners.items() if not packages & brought}, {})
+
+    def start(self, tree):
+        """Starts the app until it has saved its first profile, and answers the files of packages that it loaded."""
+        home = Path(tempfile.mkdtemp(dir=self.folder))
         environment = {"HOME": home, "XDG_RUNTIME_DIR": home, "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "offscreen",
                        "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
         profile = home / ".local/share/settee/File_Profile.txt"
-        with subprocess.Popen([program], env=environment, cwd="/", stderr=subprocess.PIPE, text=True) as app:
+        with subprocess.Popen([tree / "usr/bin/settee"], env=environment, cwd="/", stderr=subprocess.PIPE,
+                              text=True) as app:
             deadline = time.monotonic() + 60
             while not profile.exists() and app.poll() is None and time.monotonic() < deadline:
                 time.sleep(0.05)
             was_running = app.poll() is None
+            mapped = Path(f"/proc/{app.pid}/maps").read_text() if was_running else ""
             app.kill()
             log = app.stderr.read()
         self.assertTrue(was_running and profile.exists(), log)
         self.assertNotIn("qrc:", log)
+        files = {line.split(maxsplit=5)[5] for line in mapped.splitlines() if len(line.split(maxsplit=5)) == 6}
+        # Caches, the app itself and what Qt makes in memory belong to no package.
+        return sorted(str(Path(file).resolve()) for file in files
+                      if file.startswith("/usr/") and not Path(file).resolve().is_relative_to(tree))
 
+
+def Brought_In(depends):
+    """The installed packages that a Depends field brings in, with all that they depend on in turn. Every system
+    has the essential ones, which no package need name."""
+    installed, essential = {}, []
+    for line in run("dpkg-query", "--show", "--showformat",
+                    "${db:Status-Status} ${Essential} ${Package} ${Provides}\t${Depends}, ${Pre-Depends}\n").splitlines():
+        status, is_essential, package, *provides = line.split("\t")[0].split(" ")
+        if status == "installed":
+            if is_essential == "yes":
+                essential.append(package)
+            installed[package] = line.split("\t")[1]
+            for name in re.findall(r"([\w.+-]+)(?: \([^)]*\))?,?", " ".join(provides)):
+                installed.setdefault(name, "")
+                installed[name] += ", " + package
+    brought, waiting = set(), [depends, ", ".join(essential)]
+    while waiting:
+        for name in re.findall(r"([a-z0-9][\w.+-]*)(?::\w+)?(?: \([^)]*\))?", waiting.pop()):
+            if name in installed and name not in brought:
+                brought.add(name)
+                waiting.append(installed[name])
+    return brought
 
 if __name__ == "__main__":
     unittest.main()
