@@ -169,11 +169,15 @@ void Driver::Settle() {
     int round = 0;
     _stage->window.Sync();
     do {
-        Deliver_Events();
-        QEvent draw(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&Get_Window(), &draw);
-        Deliver_Events();
+        Draw();
     } while (_stage->window.Sync() && ++round < most_rounds);
+}
+
+void Driver::Draw() {
+    Deliver_Events();
+    QEvent draw(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&Get_Window(), &draw);
+    Deliver_Events();
 }
 
 void Driver::Wait(double seconds) {
@@ -223,10 +227,14 @@ void Driver::Press(QQuickItem& item, const std::string& what, double across) {
         const QPoint point =
             (reachable.topLeft() + QPointF(reachable.width() * across, reachable.height() * down)).toPoint();
         if (!reachable.isEmpty() && Item_Under(*Get_Window().contentItem(), point) == &item) {
+            // What the tap did shows in the first frame after it; the rounds of layout after that
+            // are later frames.
             const auto pressed = std::chrono::steady_clock::now();
             QTest::mouseClick(&Get_Window(), Qt::LeftButton, {}, point);
-            Settle();
+            _stage->window.Sync();
+            Draw();
             _tap_times.push_back(std::chrono::steady_clock::now() - pressed);
+            Settle();
             return;
         }
     }

@@ -65,6 +65,8 @@ private:
     struct Stage;
 
     void Frame();
+    // Delivers what is pending and draws one frame.
+    void Draw();
     // The top canvas with all its lazy lists filled; null when no screen is open.
     [[nodiscard]] QQuickItem* Top_Screen();
     [[nodiscard]] std::vector<QQuickItem*> Top_Screen_And_Toasts();
