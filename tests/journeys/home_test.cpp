@@ -234,6 +234,18 @@ TEST_F(Home_Days, A_shown_reminder_blocks_the_sections_after_it_and_gives_way_on
     EXPECT_TRUE(Shows(question));
 }
 
+TEST_F(Home_Journey, On_the_smallest_phone_the_score_tab_starts_a_check_in_without_scrolling) {
+    Use_Small_German_Phone();
+    Start();
+    Tap("Open_Canvas", {}, 2);
+    const auto targets = driver->Targets();
+    const auto start = std::ranges::find(targets, "Score_Play", &drive::Target::command);
+    const auto footer = std::ranges::find(targets, "Open_Canvas", &drive::Target::command);
+    ASSERT_NE(start, targets.end());
+    ASSERT_NE(footer, targets.end());
+    EXPECT_LE(start->rect.y + start->rect.height, footer->rect.y);
+}
+
 class Home_Layout : public Home_Journey, public testing::WithParamInterface<bool> {};
 
 TEST_P(Home_Layout, Every_tab_and_every_section_fits) {

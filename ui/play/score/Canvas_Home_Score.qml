@@ -102,7 +102,13 @@ HomeTab {
             color: Theme.lilac
             padding: Theme.margin
 
-            Picture { Layout.alignment: Qt.AlignHCenter; sprite: "scenes/check_in" }
+            // Smaller on a short phone, so that the button to start stays in view.
+            Picture {
+                Layout.alignment: Qt.AlignHCenter
+                implicitHeight: tab.height > 700 ? 110 : 64
+                implicitWidth: implicitHeight * 16 / 11
+                sprite: "scenes/check_in"
+            }
             Title { Layout.topMargin: 4; key: "Home_Score_Empty_Header"; centered: true }
             Label { key: "Home_Score_Empty_Description"; size: Theme.small; centered: true }
         }
