@@ -303,25 +303,29 @@ def main():
         "old_profile": (old_home_ready, "ms", new_home_ready, 1.25, "a new profile's home_ready"),
         "tap_p99": (p99([tap["ms"] for tap in journey["taps"]]), "ms", floor_first_frame, 1, "the floor's first frame"),
         "frame_p99": (p99(journey["frames_ms"]), "ms", FRAME_MS_AT_60_HZ, 0.5, "a 60 Hz frame"),
-        "idle_repaints": (repaints, "", None, 0, f"repaints in {IDLE_SECONDS} s"),
+        "idle_repaints": (repaints, "", None, 0, f"frames drawn in {IDLE_SECONDS} s at rest"),
         "save": (save["real_time"], "ms", save["bare_ms"], 4, "a bare write, sync and rename"),
     }
 
-    print(f"Measured in one run; times are the median of {runs} starts, each from the process's start.")
-    print(f"{'key':<14} {'figure':>12} {'floor':>12} {'at most':>12}  {'':<4} floor is")
+    print(f"All measured in this run. Starts are the median of {runs}, each from the process's start; the journey,")
+    print("the walk for the memory figure and the rest on the home screen run once.")
+    print(f"{'key':<14} {'figure':>12} {'floor':>12} {'at most':>12}  {'':<4} the bound")
     missed = 0
     for key, (value, unit, floor, times, floor_is) in figures.items():
         bound = times * floor if floor is not None else times
         passes = value <= bound
         missed += not passes
         floor_text = f"{floor:.1f} {unit}" if floor is not None else "-"
+        bound_is = f"{times} x {floor_is}" if floor is not None else floor_is
         print(f"{key:<14} {value:>9.1f} {unit:<3}{floor_text:>12} {bound:>9.1f} {unit:<3} "
-              f"{'ok' if passes else 'MISS':<4} {times} x {floor_is}")
+              f"{'ok' if passes else 'MISS':<4} {bound_is}")
     print(f"idle CPU on the home screen: {100 * idle_cpu:.2f} % of a core (aim: under 1 %)")
     print(f"loading all shipped content: {load['real_time']:.2f} ms, {load['ratio']:.2f} x parsing the same "
           f"bytes into RapidJSON documents (at most 4 x)")
     print(f"saving the five-year profile ({save['bytes'] / 1024:.0f} KiB): {save['ratio']:.2f} x a bare write, "
           f"sync and rename")
+    slowest = sorted(journey["taps"], key=lambda tap: -tap["ms"])[:3]
+    print("slowest taps: " + ", ".join(f"{tap['tap']} {tap['ms']:.1f} ms" for tap in slowest))
     if journey["problems"]:
         print(f"the journey met {journey['problems']} problems on its screens")
     print(json.dumps({key: round(value, 2) for key, (value, *_) in figures.items()}))
