@@ -14,10 +14,9 @@ namespace settee::analytics {
 class Fields;
 
 class Gateway {
-public:
+protected:
     virtual ~Gateway() = default;
 
-protected:
     [[nodiscard]] virtual platform::Analytics& Get_Client() const = 0;
     [[nodiscard]] virtual bool Get_Is_Allowed() const = 0;
 

@@ -40,9 +40,12 @@ template <class Value> void Change_Events::Set(Value& field, const Value& value)
     }
 }
 
+// The argument is a type, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define INSTANTIATE(Value)                                                                                             \
     template engine::Event<Value>& Change_Events::Of(const Value&);                                                    \
     template void Change_Events::Set(Value&, const Value&);
+// NOLINTEND(bugprone-macro-parentheses)
 
 INSTANTIATE(int)
 INSTANTIATE(float)

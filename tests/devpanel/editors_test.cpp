@@ -142,7 +142,7 @@ TEST_F(Dev_Editors, Check_ins_are_drawn_and_edited_on_the_scale_of_played_ones) 
 
 TEST_F(Dev_Editors, Deleting_takes_that_very_check_in_and_no_other_scores) {
     const auto add = [&](int score_id) {
-        const auto save = Make<Info_Score_Save>({.int_Score_ID = score_id, .str_Date_Completed = "twin"});
+        auto save = Make<Info_Score_Save>({.int_Score_ID = score_id, .str_Date_Completed = "twin"});
         Profile().Try_Save_Score(save);
         return save;
     };

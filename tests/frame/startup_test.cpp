@@ -137,7 +137,7 @@ TEST_F(Start_Up, A_hundred_restarts_leak_nothing) {
         return mallinfo2().uordblks;
     };
     const std::size_t settled = heap_after(4);
-    constexpr std::size_t allocator_slack = 64 * 1024;
+    constexpr std::size_t allocator_slack = std::size_t{64} * 1024;
     EXPECT_LT(heap_after(100), settled + allocator_slack);
 }
 

@@ -44,7 +44,7 @@ protected:
             screens.push_back(phone.Top_Screen().substr(std::string_view("Canvas_").size()));
             Tap(actions.at(screens.back()));
         }
-        screens.erase(std::ranges::unique(screens).begin(), screens.end());
+        screens.erase(std::unique(screens.begin(), screens.end()), screens.end());
         return screens;
     }
 

@@ -32,6 +32,7 @@ protected:
     // Publishes the tests under a new configuration version.
     void Offer(const std::vector<Trial>& trials) {
         std::vector<std::string> records;
+        records.reserve(trials.size());
         for (const auto& trial : trials) {
             records.push_back(engine::Format(
                 R"({{"int_ID":{0},"str_Name":"{1}","lstinfo_AB_Groups":[{2}],"str_Date_Enroll_Start":"{3}",)"

@@ -26,7 +26,7 @@ public:
             const auto found = std::ranges::find(inside, caption, Caption_Of);
             row = found != inside.end() ? *found : throw std::logic_error("the panel has no row " + caption);
         }
-        return *row;
+        return row != nullptr ? *row : throw std::logic_error("a row is named by a path of captions");
     }
     [[nodiscard]] std::string Value(const Path& path) const { return Shown<std::string>(Row(path), "value"); }
     [[nodiscard]] engine::Color Color(const Path& path) const { return Shown<engine::Color>(Row(path), "color"); }

@@ -94,6 +94,7 @@ int Run(const std::vector<std::string>& arguments) {
     fake::Phone phone(&folder);
     Configure(phone, options);
 
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): held for the run, never read
     const auto application = drive::Start_Offscreen_Application();
     drive::Driver driver(phone);
     for (std::string line; std::getline(std::cin, line);) {

@@ -167,6 +167,7 @@ std::string Master_Notifications::Get_Name_Preference_Hour_ViaIndex(int index) {
 
 std::vector<std::string> Master_Notifications::Get_List_Preference_Day_Loc() {
     std::vector<std::string> keys;
+    keys.reserve(std::size(day_names));
     for (const std::string name : day_names) {
         keys.push_back("Notifications_" + name);
     }
@@ -175,6 +176,7 @@ std::vector<std::string> Master_Notifications::Get_List_Preference_Day_Loc() {
 
 std::vector<std::string> Master_Notifications::Get_List_Preference_Hour_Loc() {
     std::vector<std::string> keys;
+    keys.reserve(hours_per_day);
     for (int hour = 0; hour < hours_per_day; ++hour) {
         keys.push_back("Notifications_" + engine::Replace_All(Get_Name_Preference_Hour_ViaIndex(hour), " ", ""));
     }

@@ -45,7 +45,7 @@ signals:
 private slots:
     void Hear_Click(const QString& data_folder);
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
     using Change = std::function<void(desktop::Schedule&)>;
 
     // Changes come in bursts, and are saved together once control is back in the event loop.

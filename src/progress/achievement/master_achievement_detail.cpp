@@ -16,8 +16,8 @@ void Master_Achievement_Detail::Start() {
     Listen(Master_Loc_->On_Language_Changed(), [this] { Try_Update_Visual(); });
 }
 
-void Master_Achievement_Detail::Try_Open_Achievement_Detail(Shared<Info_Achievement> definition,
-                                                            Shared<Info_Achievement_Save> save,
+void Master_Achievement_Detail::Try_Open_Achievement_Detail(const Shared<Info_Achievement>& definition,
+                                                            const Shared<Info_Achievement_Save>& save,
                                                             std::string_view from_screen, int index) {
     _achievement = {save, definition};
     if (_achievement.Get_Tier_Count() == 0) {

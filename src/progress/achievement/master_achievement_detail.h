@@ -15,8 +15,9 @@ class Master_Achievement_Detail final : public engine::Component {
 public:
     using Component::Component;
 
-    void Try_Open_Achievement_Detail(Shared<Info_Achievement> definition, Shared<Info_Achievement_Save> save,
-                                     std::string_view from_screen, int index);
+    void Try_Open_Achievement_Detail(const Shared<Info_Achievement>& definition,
+                                     const Shared<Info_Achievement_Save>& save, std::string_view from_screen,
+                                     int index);
     void Try_Canvas_Click(std::string_view command) override;
 
     void Dev_Open_Canvas();

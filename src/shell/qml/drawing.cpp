@@ -28,7 +28,8 @@ void Paint(QPainter& painter, const platform::Package& package, const QString& s
 }
 
 QImage Without_Colour(QImage image) {
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.width() * image.height())) {
+    const auto pixels = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), pixels)) {
         pixel = qRgba(qGray(pixel), qGray(pixel), qGray(pixel), qAlpha(pixel));
     }
     return image;

@@ -8,12 +8,12 @@ using testing::ElementsAre;
 
 struct Profile_Lists : Profile_Fixture {
     Shared<Info_Activity_Save> Add_Activity(Info_Activity_Save fields) {
-        const auto save = Make(std::move(fields));
+        auto save = Make(std::move(fields));
         profile.Try_Add_Activity_Save(save);
         return save;
     }
     Shared<Info_Activity_Feedback_Save> Rate(int activity_id, int daily_id, float sentiment) {
-        const auto rating = Make<Info_Activity_Feedback_Save>({activity_id, daily_id, sentiment});
+        auto rating = Make<Info_Activity_Feedback_Save>({activity_id, daily_id, sentiment});
         profile.Try_Save_Activity_Feedback_Save(rating);
         return rating;
     }

@@ -98,7 +98,7 @@ fs::path Data_Folder::Default_Path() {
     throw std::runtime_error("there is no home folder; name a data folder with --data");
 }
 
-Data_Folder::Data_Folder(fs::path path) : _path(fs::absolute(path)) {
+Data_Folder::Data_Folder(const fs::path& path) : _path(fs::absolute(path)) {
     std::error_code error;
     if (fs::create_directories(_path, error)) {
         fs::permissions(_path, fs::perms::owner_all, error);

@@ -44,7 +44,7 @@ public:
 
     // Makes the folder when it is missing. Throws std::runtime_error when it cannot be written, and
     // Folder_In_Use when another start holds it.
-    explicit Data_Folder(std::filesystem::path path);
+    explicit Data_Folder(const std::filesystem::path& path);
     ~Data_Folder() override;
 
     [[nodiscard]] const std::filesystem::path& Get_Path() const { return _path; }
