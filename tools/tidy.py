@@ -22,23 +22,27 @@ DIAGNOSTIC = re.compile(r"^\S.*:\d+:\d+: (warning|error): ")
 GCC_ONLY = {"-Wno-restrict", "-Wno-maybe-uninitialized", "-fno-sanitize-recover=all"}
 
 
-def clang_command(entry):
+def clang_command(entry, scratch):
     words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
     # The launcher: ccache behind env and its settings.
     while words and not words[0].endswith(("g++", "c++", "clang++")):
         words.pop(0)
     kept = []
-    skip = False
-    for word in words[1:]:
-        if skip:
-            skip = False
-            continue
-        if word in ("-include", "-Xclang") or word == "-include-pch":
-            skip = True
-            continue
-        if word in GCC_ONLY or "cmake_pch" in word or word.startswith("-fuse-ld"):
-            continue
-        kept.append(word)
+    words = iter(words[1:])
+    for word in words:
+        if word == "-include":
+            header = Path(next(words))
+            if header.name == "cmake_pch.hxx":
+                # The precompiled headers' list, as plain text: clang cannot read GCC's compiled form,
+                # which it would pick up from beside the original.
+                copy = Path(scratch, f"{abs(hash(header))}.hxx")
+                copy.write_text(header.read_text())
+                header = copy
+            kept += ["-include", str(header)]
+        elif word in ("-Xclang", "-include-pch"):
+            next(words)
+        elif word not in GCC_ONLY and "cmake_pch" not in word and not word.startswith("-fuse-ld"):
+            kept.append(word)
     return ["clang++", *kept]
 
 
@@ -65,15 +69,14 @@ def main():
     build = Path(os.environ.get("SETTEE_BUILD", ROOT / "build" / "release"))
     entries = json.loads((build / "compile_commands.json").read_text())
     wanted = [path.resolve() for path in options.paths]
-    chosen = []
-    for entry in entries:
-        source = Path(entry["file"])
-        if build in source.parents or not any(source == w or w in source.parents for w in wanted):
-            continue
-        chosen.append({"directory": entry["directory"], "file": entry["file"],
-                       "arguments": clang_command(entry)})
-
     with tempfile.TemporaryDirectory() as scratch:
+        chosen = []
+        for entry in entries:
+            source = Path(entry["file"])
+            if build in source.parents or not any(source == w or w in source.parents for w in wanted):
+                continue
+            chosen.append({"directory": entry["directory"], "file": entry["file"],
+                           "arguments": clang_command(entry, scratch)})
         Path(scratch, "compile_commands.json").write_text(json.dumps(chosen))
 
         def check(entry):
