@@ -49,7 +49,7 @@ double Difference(const QImage& one, const QImage& other) {
     }
     const QImage first = one.convertToFormat(QImage::Format_RGB32);
     const QImage second = other.convertToFormat(QImage::Format_RGB32);
-    constexpr int visible = 60;
+    constexpr int visible = 24;
     qsizetype differing = 0;
     for (int y = 0; y < first.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
@@ -141,11 +141,12 @@ private:
 class First_Evening : public testing::Test {
 protected:
     // Clicks the target in the window, and waits until the window shows what the driver does after the tap.
-    void Click(const QString& command, int index = 0, double seconds = 1, double near = akin) {
+    void Click(const QString& command, int index = 0, double seconds = 1) {
         const QPoint point = guide.Target(command, index);
         guide.Ask({{"do", "tap"}, {"command", command}, {"index", index}});
         guide.Wait(seconds);
-        Await(command, point, near);
+        // The home screen's activities are picked at random, and the length of the first moves those below it.
+        Await(command, point, guide.Top_Screen() == "Canvas_Home_ThisWeek" ? 1 : akin);
     }
     void Type(int index, const QString& text) {
         const QPoint point = guide.Input(index);
@@ -155,16 +156,16 @@ protected:
     }
 
     // Waits until the window looks as the driver's does, or, where the app has drawn something at random,
-    // until it has changed and come to rest looking much like it. A screen ignores taps for a moment after it
-    // opens, so a click after which the window comes to rest elsewhere is made again.
+    // until it has changed and come to rest looking somewhat like it. As a person would, it clicks once the
+    // window is at rest, and clicks again when the window comes to rest looking as it did before.
     void Await(const QString& step, std::optional<QPoint> click = {}, double near = akin) {
         const QImage expected = guide.Shot();
-        const QImage before = window.Grab();
+        const QImage before = click ? At_Rest() : window.Grab();
         if (click) {
             window.Click(*click);
         }
         QDeadlineTimer unchanged(1500ms);
-        QDeadlineTimer at_rest(500ms);
+        QDeadlineTimer at_rest(rest);
         QImage shown = before;
         QImage resting = before;
         const auto matches = [&] {
@@ -181,19 +182,31 @@ protected:
                                          std::filesystem::current_path().string() + "\n" +
                                          window.Printed().toStdString());
             }
-            if (click && unchanged.hasExpired() && at_rest.hasExpired()) {
+            if (click && unchanged.hasExpired() && at_rest.hasExpired() && Difference(shown, before) < alike) {
                 window.Click(*click);
                 unchanged.setRemainingTime(1500ms);
             }
             shown = window.Grab();
             if (Difference(shown, resting) >= still) {
                 resting = shown;
-                at_rest.setRemainingTime(500ms);
+                at_rest.setRemainingTime(rest);
             }
         }
         if (const QByteArray folder = qgetenv("SETTEE_SHOTS"); !folder.isEmpty()) {
             shown.save(QString("%1/window-%2-%3.png").arg(folder).arg(++_step, 2, 10, QChar('0')).arg(step));
         }
+    }
+    // The window once nothing has moved for a moment, or after a few seconds of a cursor that blinks.
+    [[nodiscard]] QImage At_Rest() const {
+        QImage shown = window.Grab();
+        QDeadlineTimer at_rest(rest);
+        for (const QDeadlineTimer deadline(5s); !at_rest.hasExpired() && !deadline.hasExpired(); QThread::msleep(50)) {
+            if (const QImage now = window.Grab(); Difference(now, shown) >= still) {
+                shown = now;
+                at_rest.setRemainingTime(rest);
+            }
+        }
+        return shown;
     }
     static void Keep(const QImage& image, const QString& name) { image.save("first-evening-" + name + ".png"); }
 
@@ -206,10 +219,11 @@ protected:
 
     // Near enough for the partner whom the app picks at random to begin a card, far from a switch turned on.
     static constexpr double alike = 0.01;
-    // Near enough for the other activities that the app picks at random for the home screen.
+    // Near enough for confetti that has fallen elsewhere or has gone.
     static constexpr double akin = 0.3;
     static constexpr double changed = 0.02;
     static constexpr double still = 0.001;
+    static constexpr std::chrono::milliseconds rest{500};
 
     fake::Temporary_Folder temporary;
     const std::filesystem::path real_data = temporary.Path() / "real";
@@ -241,8 +255,7 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_poin
     guide.Wait(1);
     Await("names");
     Click("Name_Next");
-    // The question of the day is picked at random, and its length moves everything below it.
-    Click("Gift_Next", 0, 1, 1);
+    Click("Gift_Next");
     ASSERT_EQ(guide.Top_Screen(), "Canvas_Home_ThisWeek");
 
     Click("Activity_Pack_Interact");
@@ -269,6 +282,8 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_poin
     const QJsonObject real = Profile(real_data);
     EXPECT_TRUE(real["bln_Has_Passed_Welcome"].toBool());
     EXPECT_EQ(Text(real["lstinfo_InfoPortfolio"]), R"([{"int_ID":1,"str_Name":"Maya"},{"int_ID":2,"str_Name":"Tom"}])");
+    EXPECT_EQ(Text(real["lstinfo_MoreInfo_Save"][0]["lststr_Option_Name"]), R"(["Quality Time","Learn"])");
+    EXPECT_EQ(Text(real["lstinfo_MoreInfo_Save"][1]["lststr_Option_Name"]), R"(["Packs"])");
     for (const char* key : {"lstinfo_MoreInfo_Save", "lstinfo_Activity_Feedback_Save"}) {
         EXPECT_EQ(Text(real[key]), Text(driven[key])) << key;
     }
