@@ -113,9 +113,8 @@ TEST(Kills, TheProfileAlwaysLoadsAsItStoodBeforeOrAfterTheInterruptedChange) {
         const std::vector<int> begun = child.Read_All();
         ::close(child.reports);
 
-        if (is_full) {
-            before = after = found;
-        } else if (!begun.empty()) {
+        // On a full disk, no change has reached it.
+        if (!is_full && !begun.empty()) {
             before = begun.back() - 1;
             after = begun.back();
         } else {

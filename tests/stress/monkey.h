@@ -1,6 +1,6 @@
 // A seeded monkey on the rules without a window. It taps whatever the top screen and the toasts show,
-// types, picks, slides and scrolls, loses focus, moves the clock both ways, changes language and
-// restarts. Go_Home checks that the way home is a few taps away from wherever it got to.
+// types, picks, slides and scrolls, loses focus, moves the clock both ways, changes language, opens the
+// developer panel and restarts. Go_Home checks that the way home is a few taps away from wherever it got to.
 #pragma once
 
 #include "engine/inputs.h"
@@ -137,6 +137,8 @@ public:
     // Start the phone before the first action.
     Monkey(std::uint64_t seed, const Vocabulary& vocabulary) : _random(seed), _vocabulary(vocabulary) {
         phone.seed = _random();
+        // A developer's phone, on which four fingers open the panel.
+        phone.settings.Override(R"({"developer_devices":[")" + phone.device.id + "\"]}");
     }
 
     void Act(long action) {
@@ -156,6 +158,11 @@ public:
             Change_Language();
         } else if (roll < 975) {
             Restart();
+        } else if (roll < 980) {
+            // Four fingers open the developer panel.
+            phone.device.touch_count = 4;
+            Wait_Frames(2);
+            phone.device.touch_count = 0;
         } else {
             Go_Home();
         }
@@ -241,7 +248,11 @@ private:
             return;
         }
         const auto& [component, commands] = reach.tappable.at(Below(reach.tappable.size()));
-        component->Try_Canvas_Click(commands.at(Below(commands.size())));
+        const std::string& command = commands.at(Below(commands.size()));
+        // The developer panel's previews show a screen alone, with nothing under it to go back to.
+        if (!command.starts_with("Screen_") || phone.Top_Screen() != "Canvas_Dev") {
+            component->Try_Canvas_Click(command);
+        }
     }
 
     void Use_Input() {

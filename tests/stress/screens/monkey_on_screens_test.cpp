@@ -17,6 +17,8 @@ class Screen_Monkey {
 public:
     explicit Screen_Monkey(std::uint64_t seed) : _random(seed) {
         _phone.seed = _random();
+        // A developer's phone, on which four fingers open the panel.
+        _phone.settings.Override(R"({"developer_devices":[")" + _phone.device.id + "\"]}");
         Start();
     }
 
@@ -96,8 +98,8 @@ public:
             }
             _driver->Wait(0.5);
         }
-        ASSERT_TRUE(At_Home()) << "no way home from " << testing::PrintToString(_phone.Screens()) << " at action "
-                               << _action;
+        ASSERT_TRUE(At_Home()) << "no way home from " << testing::PrintToString(_phone.Screens()) << " in "
+                               << _phone.world->Get_Scene_Name() << " at action " << _action;
     }
 
     std::map<std::string, long> screens_seen;
@@ -125,7 +127,11 @@ private:
     }
 
     void Tap_Any() {
-        const std::vector<drive::Target> targets = _driver->Targets();
+        std::vector<drive::Target> targets = _driver->Targets();
+        // The developer panel's previews show a screen alone, with nothing under it to go back to.
+        if (_phone.Top_Screen() == "Canvas_Dev") {
+            std::erase_if(targets, [](const drive::Target& target) { return target.command.starts_with("Screen_"); });
+        }
         if (!targets.empty()) {
             Tap(targets, Below(targets.size()));
         }
@@ -134,6 +140,10 @@ private:
     // The driver finds a target by its command, a text it contains and its place among those.
     void Tap(const std::vector<drive::Target>& targets, std::size_t chosen) {
         const drive::Target& target = targets.at(chosen);
+        if (_traces) {
+            std::cout << _action << " on " << _phone.Top_Screen() << ": tap " << target.command << " '" << target.text
+                      << "'" << std::endl;
+        }
         const auto index = std::count_if(
             targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(chosen), [&](const drive::Target& other) {
                 return other.command == target.command && other.text.find(target.text) != std::string::npos;
@@ -153,6 +163,8 @@ private:
     fake::Phone _phone;
     std::optional<drive::Driver> _driver;
     long _action = 0;
+    // SETTEE_TRACE=1 prints each tap.
+    bool _traces = stress::Run_Size("SETTEE_TRACE", 0) != 0;
 };
 
 TEST(Monkey, OnTheRealScreensNoWarningAppearsAndEveryScreenCanBeLeft) {
