@@ -1,5 +1,5 @@
-// A process that keeps changing the profile is killed at random moments, and sometimes finds the disk
-// full. Each start after it must load the profile as it stood just before or just after the change that
+// A process that starts the app and keeps changing the profile is killed at random moments, and sometimes
+// finds the disk full. Each start after it must load the profile as it stood just before or just after the change that
 // was under way, from the profile itself rather than from its copy.
 #include "platform/desktop/posix/data_folder.h"
 #include "progress/streak/master_streak.h"
@@ -97,26 +97,36 @@ TEST(Kills, TheProfileAlwaysLoadsAsItStoodBeforeOrAfterTheInterruptedChange) {
     int before = 0;
     int after = 0;
     for (long kill = 0; kill <= kills; ++kill) {
+        SCOPED_TRACE("at kill " + std::to_string(kill));
         // Now and then the disk is full, and then nothing that is changed reaches it.
         const bool is_full = kill % 7 == 6;
+        // Every third kill comes while the app starts, which saves too; the others while it changes the profile.
+        const bool while_starting = kill % 3 == 1;
         const Child child = Start_Saving(folder.Path(), random(), is_full ? std::optional<long>(16) : std::nullopt);
         int found = 0;
-        ASSERT_EQ(::read(child.reports, &found, sizeof found), static_cast<ssize_t>(sizeof found))
-            << "at kill " << kill;
-        ASSERT_THAT(found, testing::AnyOf(before, after)) << "at kill " << kill;
-
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+        if (!while_starting) {
+            ASSERT_EQ(::read(child.reports, &found, sizeof found), static_cast<ssize_t>(sizeof found));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (while_starting ? 100'000 : 30'000)));
         ::kill(child.id, SIGKILL);
         int status = 0;
         ::waitpid(child.id, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended on its own at kill " << kill;
-        const std::vector<int> begun = child.Read_All();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended on its own";
+        std::vector<int> reports = child.Read_All();
         ::close(child.reports);
+        if (while_starting) {
+            if (reports.empty()) {
+                continue;
+            }
+            found = reports.front();
+            reports.erase(reports.begin());
+        }
+        ASSERT_THAT(found, testing::AnyOf(before, after));
 
         // On a full disk, no change has reached it.
-        if (!is_full && !begun.empty()) {
-            before = begun.back() - 1;
-            after = begun.back();
+        if (!is_full && !reports.empty()) {
+            before = reports.back() - 1;
+            after = reports.back();
         } else {
             before = after = found;
         }
