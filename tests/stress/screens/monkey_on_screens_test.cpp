@@ -117,6 +117,9 @@ private:
         static constexpr std::array languages{"English", "German",  "Polish",    "French",
                                               "Spanish", "Italian", "Portuguese"};
         _phone.device.system_language = languages.at(Below(languages.size()));
+        // Now and then on the smallest phone.
+        _phone.device.screen =
+            Below(3) == 0 ? platform::Screen_Area{0, 0, 320, 568} : platform::Screen_Area{0, 0, 390, 844};
         _driver.reset();
         Start();
     }
