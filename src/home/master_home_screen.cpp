@@ -32,6 +32,16 @@ void Master_Home_Screen::Open_Canvas_Default() {
     if (const auto tabs = Get_Tabs(); !tabs.empty()) {
         Master_Mixpanel_->Record_Event_Application_Load(tabs.front()->Get_Canvas_Name());
         tabs.front()->Open_Canvas();
+        Start_Step(Prepare_Tabs_Ahead());
+    }
+}
+
+// Past the first tab's first frames, so that it is drawn before the others are built.
+engine::Step Master_Home_Screen::Prepare_Tabs_Ahead() {
+    co_await engine::Delay(0.2f);
+    for (auto* tab : Get_Tabs()) {
+        co_await engine::Next_Frame();
+        tab->Prepare_Layout();
     }
 }
 

@@ -30,6 +30,7 @@ public:
 
     // Builds every tab anew, and opens none.
     void Enable_Initiate();
+    // Opens the first tab, and then, a frame at a time, builds the others' screens out of sight.
     void Open_Canvas_Default();
     void Close_Canvas_All();
 
@@ -57,6 +58,7 @@ public:
 
 private:
     [[nodiscard]] std::vector<Specific_Home_Screen*> Get_Tabs() const;
+    engine::Step Prepare_Tabs_Ahead();
     [[nodiscard]] std::vector<std::shared_ptr<Specific_Section>> Get_Sections() const;
     void Relay(const std::function<void(Specific_Section&)>& operation);
     void Relay_Then_Check_Legit(const std::function<void(Specific_Section&)>& operation);

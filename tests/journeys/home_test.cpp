@@ -7,6 +7,9 @@
 #include "stores/database_section_view.h"
 #include "support/views.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include <set>
 
 namespace {
@@ -14,6 +17,18 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+
+const QQuickItem* Find_Item(const QQuickItem& item, const QString& name) {
+    if (item.objectName() == name) {
+        return &item;
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        if (const QQuickItem* found = Find_Item(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 class Home_Journey : public Journey {
 protected:
@@ -38,6 +53,15 @@ protected:
 TEST_F(Home_Journey, The_footer_opens_one_tab_at_a_time_and_loses_the_score_under_its_switch) {
     Start();
     EXPECT_THAT(driver->Texts(), Contains("Maya & Tom"));
+    // The other tabs are built out of sight while the first is read, so that opening one only draws it.
+    Wait(0.5);
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
+    for (const char* tab : {"Canvas_Home_Explore", "Canvas_Home_Score", "Canvas_Home_Settings"}) {
+        const QQuickItem* slot = Find_Item(*driver->Get_Window().contentItem(), QString::fromLatin1(tab));
+        ASSERT_NE(slot, nullptr) << tab;
+        EXPECT_NE(slot->property("item").value<QQuickItem*>(), nullptr) << tab;
+        EXPECT_FALSE(slot->isVisible()) << tab;
+    }
     for (const auto& [caption, tab] :
          {std::pair{"Explore", "Explore"}, {"Score", "Score"}, {"Settings", "Settings"}, {"This week", "ThisWeek"}}) {
         Tap("Open_Canvas", caption);

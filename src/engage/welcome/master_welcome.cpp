@@ -100,6 +100,15 @@ void Master_Welcome::Go_To_Step(int step) {
     _questionnaire->Show(step - first_page_step);
     _names.Set_Active(step == Name_Step());
     _gift.Set_Active(step == Gift_Step());
+    if (step == Gift_Step()) {
+        Start_Step(Prepare_Home_Ahead());
+    }
+}
+
+// The gift is the last page, so the first tab's screen is built while it is read, once it has faded in.
+engine::Step Master_Welcome::Prepare_Home_Ahead() {
+    co_await engine::Delay(0.25f);
+    Specific_Home_Screen_ThisWeek_->Prepare_Layout();
 }
 
 void Master_Welcome::Try_Previous_Step() {

@@ -39,6 +39,7 @@ private:
     void Start() override;
     void Open_Link(const std::string& link_id);
     void Go_To_Step(int step);
+    engine::Step Prepare_Home_Ahead();
     void Try_Previous_Step();
     void Try_Skip_Personalize();
     void Save_Names();

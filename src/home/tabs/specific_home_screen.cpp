@@ -46,8 +46,7 @@ Specific_Home_Screen::Specific_Home_Screen(engine::World& world, std::string can
 }
 
 void Specific_Home_Screen::Enable_Initiate() {
-    _home.Set(Master_Home_Screen_.Get());
-    _streak.Set(&Master_Streak_->Get_Button());
+    Link_Header_And_Footer();
     Listen(Master_Loc_->On_Language_Changed(), [this] { Update_Visual_ViaLanguageChange(); });
     Try_Adjust_Threshold_Specific();
     Try_Initiate_Sections();
@@ -92,9 +91,20 @@ void Specific_Home_Screen::Try_Safety_Section_IsLegit() {
 
 void Specific_Home_Screen::Open_Canvas() {
     Master_Home_Screen_->Close_Canvas_All();
-    Master_Canvas_->Get_Canvas_ViaName(_str_Canvas_Name)->Prepare_Layout();
+    Prepare_Layout();
     Specific_ScrollRect_Visible_Record_Misc_->Try_Capture_Objects();
     _bln_Has_ScrollRec_Moved = _bln_Record_ScrollRec_Moved_Blocked = false;
+}
+
+void Specific_Home_Screen::Link_Header_And_Footer() {
+    _home.Set(Master_Home_Screen_.Get());
+    _streak.Set(&Master_Streak_->Get_Button());
+}
+
+// The screen may be built before the tab is, as its header and footer need nothing of the tab's own.
+void Specific_Home_Screen::Prepare_Layout() {
+    Link_Header_And_Footer();
+    Master_Canvas_->Get_Canvas_ViaName(_str_Canvas_Name)->Prepare_Layout();
 }
 
 void Specific_Home_Screen::Show_Canvas() {

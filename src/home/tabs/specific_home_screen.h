@@ -28,6 +28,8 @@ public:
     // Closes every tab. A kind runs this first, then records its event and calls Show_Canvas.
     virtual void Open_Canvas();
     void Close_Canvas();
+    // Builds the tab's screen without showing it, so that opening it later only draws.
+    void Prepare_Layout();
     // "Open_Canvas" and "Open_Streak".
     void Try_Canvas_Click(std::string_view command) override;
 
@@ -55,6 +57,7 @@ protected:
     void Open_Streak();
 
     void Update(float frame_time) override;
+    void Link_Header_And_Footer();
     void On_Destroy() override { _lst_Specific_Section.clear(); }
 
     engine::Ref<Database_Profile> Database_Profile_{this};
