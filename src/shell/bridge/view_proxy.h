@@ -5,21 +5,21 @@
 #include "engine/bindable.h"
 
 #include <QPointer>
-#include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QVariant>
+
+#include <vector>
 
 namespace shell {
 
 class Bridge;
 class Item_Model;
 
-class View_Proxy final : public QQmlPropertyMap, public engine::Bindable::Observer {
+// The calls, which every proxy has. The properties come on top, from the proxy's shape.
+class View_Calls : public QObject, public engine::Bindable::Observer {
     Q_OBJECT
 
 public:
-    View_Proxy(engine::Bindable& state, Bridge& bridge);
-    ~View_Proxy() override;
-
     // A command for the component's Try_Canvas_Click.
     Q_INVOKABLE void send(const QString& command) { report(QStringLiteral("command"), command); }
     // What the user or the layout did to an element.
@@ -28,18 +28,38 @@ public:
     Q_INVOKABLE void attach(QQuickItem* item) { _item = item; }
 
     [[nodiscard]] QQuickItem* Get_Item() const { return _item; }
+
+protected:
+    View_Calls(engine::Bindable& state, QObject* parent) : QObject(parent), _state(&state) {}
+
+    engine::Bindable* _state;
+
+private:
+    QPointer<QQuickItem> _item;
+};
+
+class View_Proxy final : public View_Calls {
+public:
+    View_Proxy(engine::Bindable& state, Bridge& bridge);
+    ~View_Proxy() override;
+
     void Refresh();
+
+    // Every state with the same bindings, in the same order, shares one meta-object, so that QML
+    // learns each shape once.
+    [[nodiscard]] const QMetaObject* metaObject() const override { return _shape; }
+    int qt_metacall(QMetaObject::Call call, int id, void** arguments) override;
 
 private:
     void On_Changed() override;
     void On_Released() override;
-    QVariant updateValue(const QString& key, const QVariant& input) override;
+    void Set(std::size_t index, QVariant value);
     [[nodiscard]] QVariant To_Variant(const engine::Value& value);
 
-    engine::Bindable* _state;
     Bridge& _bridge;
+    const QMetaObject* _shape;
+    std::vector<QVariant> _values;
     Item_Model* _items = nullptr;
-    QPointer<QQuickItem> _item;
     bool _is_stale = false;
 };
 

@@ -32,7 +32,7 @@ void Shell::Set_Sheets(System_Sheets& sheets) {
 
 void Shell::send(QQuickItem* item, const QString& command) const {
     for (; item; item = item->parentItem()) {
-        if (auto* view = qobject_cast<View_Proxy*>(item->property("view").value<QObject*>())) {
+        if (auto* view = qobject_cast<View_Calls*>(item->property("view").value<QObject*>())) {
             view->send(command);
             return;
         }
