@@ -52,6 +52,7 @@ void Specific_Notification::Update_Visual_Preference() {
 
 void Specific_Notification::Fill_Picker(engine::Dropdown& picker, const std::vector<std::string>& keys, int row) {
     std::vector<std::string> texts;
+    texts.reserve(keys.size());
     for (const auto& key : keys) {
         texts.push_back(Master_Loc_->Get_Value(key));
     }

@@ -46,6 +46,8 @@ float Profile_Histories::Get_Score_Finish_Count() const {
     return static_cast<float>(Profile().lstinfo_Score_Save.size());
 }
 
+// A copy: the record may be one that is taken out of the very list it came from.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Profile_Histories::Try_Remove_Score_Save(Shared<Info_Score_Save> check_in) {
     if (Has_Score(check_in)) {
         Remove(Profile().lstinfo_Score_Save, check_in);
@@ -66,6 +68,8 @@ List<Info_Score_Save> Profile_Histories::Get_List_Score_Save_Unfinished_ViaScore
     return All(Profile().lstinfo_Score_Save_Unfinished, Of_Score(score_id));
 }
 
+// A copy: the record may be one that is taken out of the very list it came from.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Profile_Histories::Try_Remove_Score_Save_Unfinished(Shared<Info_Score_Save> check_in) {
     if (Has_Score(check_in)) {
         auto& unfinished = Profile().lstinfo_Score_Save_Unfinished;
