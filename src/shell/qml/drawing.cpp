@@ -15,18 +15,6 @@
 namespace shell {
 namespace {
 
-void Paint(QPainter& painter, const platform::Package& package, const QString& sprite, const QRectF& bounds) {
-    const auto source = package.Read_Picture(sprite.toStdString());
-    if (!source) {
-        return;
-    }
-    QSvgRenderer renderer(QByteArray::fromRawData(source->data(), std::ssize(*source)));
-    QRectF fitted({}, renderer.viewBoxF().size().scaled(bounds.size(), Qt::KeepAspectRatio));
-    fitted.moveCenter(bounds.center());
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, fitted);
-}
-
 QImage Without_Colour(QImage image) {
     const auto pixels = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), pixels)) {
@@ -40,8 +28,16 @@ QImage Without_Colour(QImage image) {
 QImage Render_Drawing(const platform::Package& package, const QString& sprite, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    const auto source = package.Read_Picture(sprite.toStdString());
+    if (!source) {
+        return image;
+    }
+    QSvgRenderer renderer(QByteArray::fromRawData(source->data(), std::ssize(*source)));
+    QRectF fitted({}, renderer.viewBoxF().size().scaled(QSizeF(size), Qt::KeepAspectRatio));
+    fitted.moveCenter(QRectF(image.rect()).center());
     QPainter painter(&image);
-    Paint(painter, package, sprite, image.rect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, fitted);
     return image;
 }
 
