@@ -209,9 +209,12 @@ class Drive:
             self.tap(forward)
         self.findings.append(f"{name}: did not end")
 
-    def developer_screen(self, label, command):
+    def open_panel(self):
         self.request(do="touch", count=4)
         self.wait()
+
+    def developer_screen(self, label, command):
+        self.open_panel()
         if not self.tap(command):
             self.request(do="tap", command="Close")
             return
@@ -292,8 +295,7 @@ def walk(folder, size, language):
     def every_section(drive):
         # The panel can show every section whatever its view rules, prompts included.
         drive.welcome(answer=False)
-        drive.request(do="touch", count=4)
-        drive.wait()
+        drive.open_panel()
         drive.tap("Game_ShowAllActivity")
         drive.tap("Close")
         drive.scrolled("Every section", stops=(0.2, 0.4, 0.6, 0.8, 1.0))
@@ -317,8 +319,7 @@ def walk(folder, size, language):
     @chapter
     def developer(drive):
         drive.welcome(answer=False)
-        drive.request(do="touch", count=4)
-        drive.wait()
+        drive.open_panel()
         drive.shot("Developer panel")
         drive.request(do="tap", command="Close")
         drive.wait()
