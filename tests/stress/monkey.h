@@ -190,7 +190,9 @@ public:
                 }
             }
             if (exits.empty()) {
-                break;
+                // A busy screen, such as the rating prompt's thank-you ring, offers no way out until it is done.
+                Wait_Frames(60);
+                continue;
             }
             const auto& [component, command] = exits.at(tap < 5 ? 0 : Below(exits.size()));
             component->Try_Canvas_Click(command);

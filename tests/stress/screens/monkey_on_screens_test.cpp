@@ -90,7 +90,9 @@ public:
                 }
             }
             if (exits.empty()) {
-                break;
+                // A busy screen, such as the rating prompt's thank-you ring, offers no way out until it is done.
+                _driver->Wait(1);
+                continue;
             }
             try {
                 Tap(targets, exits.at(tap < 5 ? 0 : Below(exits.size())));
