@@ -604,11 +604,11 @@ SINGULAR_ADDRESS = {
     "French": r"\b(?:tu|toi|ton|ta|tes)\b|\bt['’]",
     "German": r"\b(?:du|dich|dir|dein\w*)\b",
     "Italian": r"\b(?:tu|tuo|tua|tuoi|tue)\b",
-    "Polish": r"\b(?:ty|ciebie|cię|tobie|tobą|twój|twoj\w+)\b",
+    "Polish": r"\b(?:ty|ciebie|cię|tobie|tobą|twój|twoj\w*|twoi\w*)\b",
     "Portuguese": r"\b(?:você|teu|tua|teus|tuas)\b",
     "Spanish": r"\b(?:tú|tu|tus|contigo)\b",
 }
-QUOTED = re.compile(r"«[^»]*»|„[^“”]*[“”]|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
+QUOTED = re.compile(r"«[^»]*»|»[^«]*«|„[^“”]*[“”]|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
 
 
 def check_together_address(catalogue):
