@@ -599,6 +599,29 @@ def check_repeated_questions(catalogue):
         yield record.problem("str_Main_Description_Loc", f"repeats id {earlier.id} of File_{earlier.kind}.txt")
 
 
+# The words that speak to one person, in each language but English, where "you" serves both.
+SINGULAR_ADDRESS = {
+    "French": r"\b(?:tu|toi|ton|ta|tes)\b|\bt['’]",
+    "German": r"\b(?:du|dich|dir|dein\w*)\b",
+    "Italian": r"\b(?:tu|tuo|tua|tuoi|tue)\b",
+    "Polish": r"\b(?:ty|ciebie|cię|tobie|tobą|twój|twoj\w*|twoi\w*)\b",
+    "Portuguese": r"\b(?:você|teu|tua|teus|tuas)\b",
+    "Spanish": r"\b(?:tú|tu|tus|contigo)\b",
+}
+QUOTED = re.compile(r"«[^»]*»|»[^«]*«|„[^“”]*[“”]|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
+
+
+def check_together_address(catalogue):
+    """A card for both partners speaks to both, all the way through; what it quotes may say anything."""
+    for card in catalogue.enabled("Card", str_Type_Turn="Together"):
+        key = card["str_Main_Description_Loc"]
+        for language, words in SINGULAR_ADDRESS.items():
+            found = re.search(words, QUOTED.sub("", catalogue.wording(key, language)), re.IGNORECASE)
+            if found:
+                yield card.problem("str_Main_Description_Loc", f"{key!r} speaks to one partner in {language} "
+                                   f"({found.group()!r}) on a card for both")
+
+
 def check_step_labels(card, slots):
     for label in card.nested("lstinfo_G_Description"):
         yield from expect_one_of(label, "int_Step_Index", range(slots))
@@ -904,6 +927,7 @@ CHECKS = [
     check_translations, check_wordings, check_field_placeholders, check_format_arguments, check_months,
     check_keys_in_code, check_pictures, check_colours,
     check_activity_pool, check_playable_activities, check_repeated_questions, check_check_ins,
+    check_together_address,
     check_refreshing_activities, check_dailies_and_goal, check_rates,
     check_sections, check_topics, check_welcome, check_blockers, check_orderings, check_labels,
     check_achievements, check_questionnaire, check_notifications, check_settings, check_profile_template,

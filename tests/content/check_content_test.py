@@ -46,6 +46,8 @@ BROKEN_RECORDS = [
     ("Card", 10101, {"str_Card_Type": "Spinner"}, "File_Card.txt: id 10101", "two or more options"),
     ("Card", 10102, {"str_Main_Description_Loc": "Card_10101"}, "File_Card.txt: id 10102", "repeats id 10101"),
     ("Loc_English", "Card_20101", {"str_Description": "Go on, {p_me}."}, "File_Card.txt: id 20101", "nobody's turn"),
+    ("Loc_German", "Card_10103", {"str_Description": "Erfindet ein Wort, das nur du verstehst."},
+     "File_Card.txt: id 10103", "speaks to one partner in German"),
     ("Activity", 102, {"int_ID": 199}, "File_Activity.txt: id 199", "no enabled card"),
     ("Quiz_Card", FIRST, REMOVED, "File_Activity.txt: id 301", "equally many"),
     ("Quiz_Feedback", FIRST, {"bln_Is_Enabled": False}, "File_Activity.txt: id 301", "no enabled feedback"),
