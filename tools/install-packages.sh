@@ -12,7 +12,7 @@ packages+=(
 if [[ ${1:-build} == test ]]; then
     packages+=(
         appstream clang-14 clang-format dbus desktop-file-utils dpkg-dev dunst file git libclang-rt-14-dev
-        libglib2.0-bin openssl xauth xdotool xvfb
+        libglib2.0-bin openssl x11-utils xauth xdotool xvfb
     )
 fi
 
