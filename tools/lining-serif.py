@@ -5,9 +5,9 @@
     tools/lining-serif.py SOURCE.ttf OUT.ttf
 
 The copy maps each character that "lnum" changes straight to its lining glyph, so that plain text gets
-lining figures, and takes a family name of its own, "Settee Serif", as the font's licence asks of a changed
-copy and so that the system's Vollkorn can never be picked in its place. Its copyright and licence fields
-are kept. The build runs it with a Python that has fontTools.
+lining figures. It takes a family name of its own, "Settee Serif", so that it is never taken for the
+original and the system's Vollkorn can never be picked in its place; its copyright and licence fields are
+kept. The build runs it with a Python that has fontTools.
 """
 
 import sys
