@@ -5,13 +5,14 @@ set -euo pipefail
 mapfile -t packages < <(grep -v '^#' "$(dirname "$0")/../packaging/runtime-packages.txt")
 packages+=(
     ccache cmake g++ mold ninja-build pkg-config python3
+    fonts-vollkorn python3-fonttools
     libgl-dev libgmock-dev libgtest-dev libbenchmark-dev libsystemd-dev libutf8proc-dev rapidjson-dev
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
 )
 if [[ ${1:-build} == test ]]; then
     packages+=(
         appstream clang-14 clang-format dbus desktop-file-utils dpkg-dev dunst file git libclang-rt-14-dev
-        libglib2.0-bin openssl xauth xdotool xvfb
+        libglib2.0-bin openssl x11-utils xauth xdotool xvfb
     )
 fi
 

@@ -1,12 +1,15 @@
 #include "shell/app_window.h"
 
 #include "engine/world.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/bridge/view_proxy.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QQmlEngine>
 
@@ -19,7 +22,24 @@ namespace {
 constexpr QSize smallest_size{320, 568};
 constexpr QSize icon_size{128, 128};
 
-Shell& Load_Screens(QQuickView& view) {
+// Adds the fonts that come with the program, once in the life of the process. Without them the serif
+// falls back to another face.
+void Add_Fonts(platform::Log& log) {
+    [[maybe_unused]] static const bool added = [&log] {
+        const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/" SETTEE_FONTS_FROM_PROGRAMS));
+        bool any = false;
+        for (const QString& file : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+            any = QFontDatabase::addApplicationFont(folder.filePath(file)) >= 0 || any;
+        }
+        if (!any) {
+            log.Write("there are no fonts in " + folder.absolutePath().toStdString() + ", so the headings look wrong");
+        }
+        return any;
+    }();
+}
+
+Shell& Load_Screens(QQuickView& view, platform::Log& log) {
+    Add_Fonts(log);
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -63,7 +83,8 @@ void Choose_Graphics_Backend() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
-App_Window::App_Window(engine::World& world, QSize size) : _world(world), _shell(&Load_Screens(_view)) {
+App_Window::App_Window(engine::World& world, QSize size)
+    : _world(world), _shell(&Load_Screens(_view, world.Get_Platform().log)) {
     _shell->Set_World(world);
     _on_language = world.Get_Translator().On_Changed.Subscribe([this] { _shell->Redraw_Texts(); });
     world.Set_Measurer([this](engine::Bindable& shown) { return Measure(shown); });

@@ -13,6 +13,8 @@ BUILD, CMAKE, CPACK = Path(sys.argv.pop(1)), sys.argv.pop(1), sys.argv.pop(1)
 SOURCE = Path(__file__).resolve().parents[2]
 ENTRY = "usr/share/applications/settee.desktop"
 METAINFO = "usr/share/metainfo/org.example.settee.metainfo.xml"
+# The serif with lining figures, made by the build, and its licence.
+FONTS = ["usr/share/settee/fonts/SetteeSerif-SemiBold.ttf", "usr/share/settee/fonts/OFL.txt"]
 
 
 def run(*command):
@@ -38,7 +40,7 @@ class Package(unittest.TestCase):
             with self.subTest(name):
                 self.assertCountEqual([str(path.relative_to(tree)) for path in tree.rglob("*") if path.is_file()],
                                       ["usr/bin/settee", "usr/bin/settee-reminders", ENTRY, METAINFO,
-                                       "usr/share/icons/hicolor/scalable/apps/settee.svg"])
+                                       "usr/share/icons/hicolor/scalable/apps/settee.svg", *FONTS])
 
     def test_the_desktop_entry_and_the_appstream_data_validate(self):
         for name, tree in self.trees.items():
@@ -71,8 +73,16 @@ class Package(unittest.TestCase):
                 self.assertRegex(run(tree / "usr/bin/settee", "--version"), r"^Settee \d+\.\d+\.\d+\n$")
                 self.start(tree)
 
+    def test_the_installed_app_opens_the_fonts_that_it_brings(self):
+        for name, tree in self.trees.items():
+            with self.subTest(name):
+                font = str((tree / FONTS[0]).resolve())
+                self.assertIn(font, self.start(tree, until_open=font))
+
     def test_whatever_the_started_app_loads_comes_with_what_the_package_depends_on(self):
-        loaded = self.start(self.root)
+        # Caches, the app itself and what Qt makes in memory belong to no package.
+        loaded = [file for file in self.start(self.root)
+                  if file.startswith("/usr/") and not Path(file).is_relative_to(self.root.resolve())]
         # Some packages still name the libraries by their place before /lib moved into /usr.
         both = loaded + [str(file).removeprefix("/usr") for file in loaded]
         found = subprocess.run(["dpkg-query", "--search", *both], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -85,27 +95,39 @@ class Package(unittest.TestCase):
         brought = Brought_In(run("dpkg-deb", "--field", self.deb, "Depends"))
         self.assertEqual({file: packages for file, packages in owners.items() if not packages & brought}, {})
 
-    def start(self, tree):
-        """Starts the app until it has saved its first profile, and answers the files of packages that it loaded."""
+    def start(self, tree, until_open=None):
+        """Starts the app until it has saved its first profile, and has the file `until_open` open if one is given,
+        and answers the files that it has open."""
         home = Path(tempfile.mkdtemp(dir=self.folder))
         environment = {"HOME": home, "XDG_RUNTIME_DIR": home, "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "offscreen",
                        "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
         profile = home / ".local/share/settee/File_Profile.txt"
+        files = set()
         with subprocess.Popen([tree / "usr/bin/settee"], env=environment, cwd="/", stderr=subprocess.PIPE,
                               text=True) as app:
             deadline = time.monotonic() + 60
-            while not profile.exists() and app.poll() is None and time.monotonic() < deadline:
+            while app.poll() is None and time.monotonic() < deadline:
+                if profile.exists():
+                    files = Open_Files(app.pid)
+                    if until_open is None or until_open in files:
+                        break
                 time.sleep(0.05)
             was_running = app.poll() is None
-            mapped = Path(f"/proc/{app.pid}/maps").read_text() if was_running else ""
             app.kill()
             log = app.stderr.read()
         self.assertTrue(was_running and profile.exists(), log)
         self.assertNotIn("qrc:", log)
-        files = {line.split(maxsplit=5)[5] for line in mapped.splitlines() if len(line.split(maxsplit=5)) == 6}
-        # Caches, the app itself and what Qt makes in memory belong to no package.
-        return sorted(str(Path(file).resolve()) for file in files
-                      if file.startswith("/usr/") and not Path(file).resolve().is_relative_to(tree))
+        return sorted(files)
+
+
+def Open_Files(pid):
+    """The files that a process has mapped, by their real paths. A process that has ended has none."""
+    try:
+        mapped = Path(f"/proc/{pid}/maps").read_text()
+    except OSError:
+        return set()
+    files = {line.split(maxsplit=5)[5] for line in mapped.splitlines() if len(line.split(maxsplit=5)) == 6}
+    return {str(Path(file).resolve()) for file in files if file.startswith("/")}
 
 
 def Brought_In(depends):

@@ -28,7 +28,8 @@ QtObject {
     readonly property color track: "#222B1B2E"
     readonly property color scrim: "#8C2B1B2E"
 
-    readonly property string serif: "Vollkorn"
+    // Vollkorn SemiBold with lining figures, which comes with the program in that one weight.
+    readonly property string serif: "Settee Serif"
     readonly property string sans: "Inter"
     readonly property string icons: "Material Icons"
 
