@@ -599,27 +599,31 @@ def check_repeated_questions(catalogue):
         yield record.problem("str_Main_Description_Loc", f"repeats id {earlier.id} of File_{earlier.kind}.txt")
 
 
-# The words that speak to one person, in each language but English, where "you" serves both.
-SINGULAR_ADDRESS = {
-    "French": r"\b(?:tu|toi|ton|ta|tes)\b|\bt['’]",
-    "German": r"\b(?:du|dich|dir|dein\w*)\b",
-    "Italian": r"\b(?:tu|tuo|tua|tuoi|tue)\b",
-    "Polish": r"\b(?:ty|ciebie|cię|tobie|tobą|twój|twoj\w*|twoi\w*)\b",
-    "Portuguese": r"\b(?:você|teu|tua|teus|tuas)\b",
-    "Spanish": r"\b(?:tú|tu|tus|contigo)\b",
+# The singular "you" of each language other than English. A card that both partners answer speaks to both of
+# them throughout, so it may say "you" to one of them only in quoted speech.
+SINGULAR_YOU = {
+    "French": r"tu|toi|ta|tes|te|t(?=’)",
+    "German": r"du|dich|dir|dein\w*",
+    "Italian": r"tu|ti|te|tuo|tua|tuoi|tue",
+    "Polish": r"ty|cię|ciebie|tobie|tobą|twój|twoj\w+|twoi\w*",
+    "Portuguese": r"você|te|ti|contigo|teu|tua|teus|tuas",
+    "Spanish": r"tú|tu|tus|te|ti|contigo|tuy[oa]s?",
 }
-QUOTED = re.compile(r"«[^»]*»|»[^«]*«|„[^“”]*[“”]|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
+QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
 
 
-def check_together_address(catalogue):
-    """A card for both partners speaks to both, all the way through; what it quotes may say anything."""
-    for card in catalogue.enabled("Card", str_Type_Turn="Together"):
-        key = card["str_Main_Description_Loc"]
-        for language, words in SINGULAR_ADDRESS.items():
-            found = re.search(words, QUOTED.sub("", catalogue.wording(key, language)), re.IGNORECASE)
-            if found:
-                yield card.problem("str_Main_Description_Loc", f"{key!r} speaks to one partner in {language} "
-                                   f"({found.group()!r}) on a card for both")
+def check_cards_for_both(catalogue):
+    rules = {activity.id: activity["str_GameRule_Name"] for activity in catalogue.enabled("Activity")}
+    for card in catalogue.enabled("Card"):
+        turn = card["str_Type_Turn"]
+        if turn not in ("Together", "Countdown") and (turn or rules.get(card["int_Activity_ID"]) != "Pack_WhoIs"):
+            continue
+        for key in [card["str_Main_Description_Loc"], *card["lststr_S_Options_Text_Loc"]]:
+            for language, words in SINGULAR_YOU.items():
+                unquoted = QUOTED.sub("", catalogue.wording(key, language))
+                if re.search(rf"(?<![\w’'])(?:{words})\b", unquoted, re.IGNORECASE):
+                    yield catalogue.texts[language][key].problem(
+                        "str_Description", f"{key!r} speaks to one partner on a card for both")
 
 
 def check_step_labels(card, slots):
@@ -926,8 +930,8 @@ CHECKS = [
     check_required_fields, check_unique_fields, check_choices, check_references, check_dates,
     check_translations, check_wordings, check_field_placeholders, check_format_arguments, check_months,
     check_keys_in_code, check_pictures, check_colours,
-    check_activity_pool, check_playable_activities, check_repeated_questions, check_check_ins,
-    check_together_address,
+    check_activity_pool, check_playable_activities, check_repeated_questions, check_cards_for_both,
+    check_check_ins,
     check_refreshing_activities, check_dailies_and_goal, check_rates,
     check_sections, check_topics, check_welcome, check_blockers, check_orderings, check_labels,
     check_achievements, check_questionnaire, check_notifications, check_settings, check_profile_template,
