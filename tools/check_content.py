@@ -578,6 +578,9 @@ def check_deck(catalogue, activity):
     yield from expect_filled(activity, "str_GameRule_Name")
     if not cards:
         yield activity.problem("int_ID", "has no enabled card")
+    # The tile says "{0} cards" and, in Polish, "{0} kart", which is wrong for one card and for 2 to 4, 22 to 24...
+    elif len(cards) == 1 or (len(cards) % 10 in (2, 3, 4) and len(cards) % 100 not in (12, 13, 14)):
+        yield activity.problem("int_ID", f"the tile cannot count {len(cards)} cards in every language")
     for card in cards:
         if card["str_Card_Type"] == "Spinner" and len(card["lststr_S_Options_Text_Loc"]) < 2:
             yield card.problem("lststr_S_Options_Text_Loc", "a spinner needs two or more options")

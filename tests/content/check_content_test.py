@@ -17,7 +17,8 @@ from check_content import find_problems
 FIRST = None
 REMOVED = None
 
-# (kind, id or text key of the record, changed fields or REMOVED, the start of the problem, words in the rest of it)
+# (kind, id or text key of the record or a tuple of ids, changed fields or REMOVED, the start of the problem, words
+# in the rest of it)
 # "{id}" stands for the changed record's id.
 BROKEN_RECORDS = [
     ("Stat", 2, {"int_ID": 1}, "File_Stat.txt: id 1: int_ID", "already used"),
@@ -47,6 +48,7 @@ BROKEN_RECORDS = [
     ("Card", 10102, {"str_Main_Description_Loc": "Card_10101"}, "File_Card.txt: id 10102", "repeats id 10101"),
     ("Loc_English", "Card_20101", {"str_Description": "Go on, {p_me}."}, "File_Card.txt: id 20101", "nobody's turn"),
     ("Activity", 102, {"int_ID": 199}, "File_Activity.txt: id 199", "no enabled card"),
+    ("Card", (20601, 20602, 20603), REMOVED, "File_Activity.txt: id 206", "cannot count 4 cards"),
     ("Quiz_Card", FIRST, REMOVED, "File_Activity.txt: id 301", "equally many"),
     ("Quiz_Feedback", FIRST, {"bln_Is_Enabled": False}, "File_Activity.txt: id 301", "no enabled feedback"),
     ("Score_Feedback", FIRST, REMOVED, "File_Score_Card.txt", "feedback"),
@@ -100,11 +102,14 @@ class CheckContentTest(unittest.TestCase):
         intact = path.read_bytes()
         document = json.loads(intact)
         (records,) = document.values()
-        record = next(r for r in records if which is FIRST or which in (r["int_ID"], r.get("str_Key")))
-        if changes is REMOVED:
-            records.remove(record)
-        else:
-            record.update(changes)
+        chosen = [r for r in records if which is FIRST or which in (r["int_ID"], r.get("str_Key"))
+                  or (isinstance(which, tuple) and r["int_ID"] in which)]
+        record = chosen[0]
+        for each in chosen if isinstance(which, tuple) else [record]:
+            if changes is REMOVED:
+                records.remove(each)
+            else:
+                each.update(changes)
         path.write_text(json.dumps(document))
         try:
             return record["int_ID"], find_problems(self.root)
