@@ -109,20 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Packs, First_Evening, testing::Values(104, 155, 201));
 
 // A question of the day and a pack every evening: each of the first three weeks leaves something to keep.
 TEST_F(Progress_Journey, The_first_weeks_still_earn_a_few_achievements_each_week) {
-    const std::vector<int> packs{101, 151, 104, 118, 152, 102, 201, 113, 105, 153, 115, 119, 103, 106,
-                                 154, 121, 110, 202, 120, 107, 114};
+    const std::vector<int> packs{101, 151, 104, 118, 152, 102, 201, 113, 105, 153, 115,
+                                 119, 103, 106, 154, 121, 110, 202, 120, 107, 114};
     std::vector<std::size_t> earned_by_week;
+    std::size_t earned_before = 0;
     for (std::size_t evening = 0; evening < packs.size(); ++evening) {
         Start_On(3 + static_cast<int>(evening));
         Answer_The_Question_Of_The_Day();
         Finish(packs.at(evening), 15min);
         Walk_The_Chain();
         if (evening % 7 == 6) {
-            earned_by_week.push_back(Earned().size());
+            earned_by_week.push_back(Earned().size() - earned_before);
+            earned_before = Earned().size();
         }
     }
-    EXPECT_THAT(earned_by_week, ElementsAre(Ge(2U), Ge(earned_by_week.at(0) + 2), Ge(earned_by_week.at(1) + 2)))
-        << testing::PrintToString(Earned());
+    EXPECT_THAT(earned_by_week, ElementsAre(Ge(2U), Ge(2U), Ge(2U))) << testing::PrintToString(Earned());
 }
 
 TEST_F(Progress_Journey, Three_weeks_of_goals_streaks_and_achievements) {
