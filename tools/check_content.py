@@ -578,6 +578,9 @@ def check_deck(catalogue, activity):
     yield from expect_filled(activity, "str_GameRule_Name")
     if not cards:
         yield activity.problem("int_ID", "has no enabled card")
+    # The tile says "{0} cards" and, in Polish, "{0} kart", which is wrong for one card and for 2 to 4, 22 to 24...
+    elif len(cards) == 1 or (len(cards) % 10 in (2, 3, 4) and len(cards) % 100 not in (12, 13, 14)):
+        yield activity.problem("int_ID", f"the tile cannot count {len(cards)} cards in every language")
     for card in cards:
         if card["str_Card_Type"] == "Spinner" and len(card["lststr_S_Options_Text_Loc"]) < 2:
             yield card.problem("lststr_S_Options_Text_Loc", "a spinner needs two or more options")
@@ -783,6 +786,34 @@ def check_welcome(catalogue):
             yield welcome.problem("int_Display_Priority", "must come before the weekly picks, or they may repeat it")
 
 
+def check_one_tile_per_activity(catalogue):
+    """A home tab shows each activity once: its fixed lists share nothing, with each other or with its draws."""
+    welcome_picks = {activity for ordering in catalogue.enabled("Section_P_Sort")
+                     for activity in ordering["lstint_Welcome_Section_ActivityID"]}
+    weekly_pool = {activity.id for activity in catalogue.playable() if activity["bln_Is_Part_Section_Weekly"]}
+    for tab in (THIS_WEEK, EXPLORE):
+        sections = catalogue.enabled("Section", str_Name_Canvas=tab)
+        kinds = {section["str_Type_Section"] for section in sections}
+        drawn = weekly_pool if kinds & {"Activity_Weekly", "Activity_Welcome"} else set()
+        if "Activity_Welcome" in kinds:
+            drawn = drawn | welcome_picks
+        # Topic tiles lead to their activities rather than show them, and what was left half-way comes
+        # back under "Continue" wherever else it stands.
+        shown = {}
+        for section in sections:
+            if section["str_Type_Section"] in ("Activity_Detail", "Activity_Continue", "Activity_Welcome") \
+                    or section["str_Type_Contains"] != "Specific":
+                continue
+            for activity in section["lstint_Specific_ActivityID"]:
+                if activity in shown:
+                    yield section.problem("lstint_Specific_ActivityID",
+                                          f"{activity} is already on this tab, in section {shown[activity]}")
+                elif activity in drawn:
+                    yield section.problem("lstint_Specific_ActivityID",
+                                          f"{activity} may also be drawn for the picks of this tab")
+                shown[activity] = section.id
+
+
 def check_blockers(catalogue):
     for section in catalogue.enabled("Section"):
         rule = catalogue.find("Section_View", int_Section_ID=section.id)
@@ -933,7 +964,7 @@ CHECKS = [
     check_activity_pool, check_playable_activities, check_repeated_questions, check_cards_for_both,
     check_check_ins,
     check_refreshing_activities, check_dailies_and_goal, check_rates,
-    check_sections, check_topics, check_welcome, check_blockers, check_orderings, check_labels,
+    check_sections, check_topics, check_welcome, check_one_tile_per_activity, check_blockers, check_orderings, check_labels,
     check_achievements, check_questionnaire, check_notifications, check_settings, check_profile_template,
 ]
 

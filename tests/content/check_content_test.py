@@ -17,7 +17,8 @@ from check_content import find_problems
 FIRST = None
 REMOVED = None
 
-# (kind, id or text key of the record, changed fields or REMOVED, the start of the problem, words in the rest of it)
+# (kind, id or text key of the record or a tuple of ids, changed fields or REMOVED, the start of the problem, words
+# in the rest of it)
 # "{id}" stands for the changed record's id.
 BROKEN_RECORDS = [
     ("Stat", 2, {"int_ID": 1}, "File_Stat.txt: id 1: int_ID", "already used"),
@@ -53,6 +54,7 @@ BROKEN_RECORDS = [
     ("Loc_Spanish", "Card_15101", {"str_Description": "¿Quién de los dos haría tu maleta?"},
      "File_Loc_Spanish.txt: id {id}", "card for both"),
     ("Activity", 102, {"int_ID": 199}, "File_Activity.txt: id 199", "no enabled card"),
+    ("Card", (20601, 20602, 20603), REMOVED, "File_Activity.txt: id 206", "cannot count 4 cards"),
     ("Quiz_Card", FIRST, REMOVED, "File_Activity.txt: id 301", "equally many"),
     ("Quiz_Feedback", FIRST, {"bln_Is_Enabled": False}, "File_Activity.txt: id 301", "no enabled feedback"),
     ("Score_Feedback", FIRST, REMOVED, "File_Score_Card.txt", "feedback"),
@@ -67,6 +69,10 @@ BROKEN_RECORDS = [
     ("Section", 2101, {"lstint_Specific_ActivityID": [101]}, "File_Activity.txt: id 101", "not by 2"),
     ("Section", 3000, {"str_Type_Contains": "Specific"}, "File_Section.txt: id 3000", "personal picks"),
     ("Section", 3000, {"int_Display_Priority": 45}, "File_Section.txt: id 3000", "before the weekly picks"),
+    ("Section", 1005, {"lstint_Specific_ActivityID": [201, 155]}, "File_Section.txt: id 1005", "in section 1004"),
+    ("Activity", 155, {"bln_Is_Part_Section_Weekly": True}, "File_Section.txt: id 1004", "drawn for the picks"),
+    ("Section_P_Sort", 1, {"lstint_Welcome_Section_ActivityID": [118, 151, 116]}, "File_Section.txt: id 1004",
+     "drawn for the picks"),
     ("Section", 1100, {"int_Display_Priority": 999}, "File_Section_View.txt: id 1101", "too late"),
     ("Section", 1004, {"int_Dependency_Section_Finished_ID": 3000}, "File_Section.txt: id 1004", "also blocks"),
     ("Section_View", 1104, REMOVED, "File_Section.txt: id 1104", "every launch"),
@@ -102,11 +108,14 @@ class CheckContentTest(unittest.TestCase):
         intact = path.read_bytes()
         document = json.loads(intact)
         (records,) = document.values()
-        record = next(r for r in records if which is FIRST or which in (r["int_ID"], r.get("str_Key")))
-        if changes is REMOVED:
-            records.remove(record)
-        else:
-            record.update(changes)
+        chosen = [r for r in records if which is FIRST or which in (r["int_ID"], r.get("str_Key"))
+                  or (isinstance(which, tuple) and r["int_ID"] in which)]
+        record = chosen[0]
+        for each in chosen if isinstance(which, tuple) else [record]:
+            if changes is REMOVED:
+                records.remove(each)
+            else:
+                each.update(changes)
         path.write_text(json.dumps(document))
         try:
             return record["int_ID"], find_problems(self.root)

@@ -8,13 +8,16 @@ namespace {
 using namespace settee;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
 using namespace std::chrono_literals;
 
 class Progress_Journey : public Journey {
 protected:
-    // An evening of March 2025, whose 3rd is a Monday.
+    // An evening counted from the 1st of March 2025, whose 3rd is a Monday.
     void Start_On(int day) {
-        phone.Set_Clock("2025-03-" + std::to_string(100 + day).substr(1) + " 20:00:00");
+        phone.clock.now = fake::Parse_Time("2025-03-01 20:00:00") + std::chrono::days(day - 1);
         phone.Skip_Welcome();
         Start();
     }
@@ -53,7 +56,75 @@ protected:
         Finish(pack, played);
         return Walk_The_Chain();
     }
+
+    void Answer_The_Question_Of_The_Day() {
+        Tap("Activity_Daily_Interact");
+        Tap("Close_Game");
+        Walk_The_Chain();
+    }
+
+    [[nodiscard]] std::vector<std::string> Earned() const {
+        std::vector<std::string> names;
+        for (const auto& event : phone.analytics.Named("Achievement_Earned")) {
+            names.push_back(std::get<std::string>(event.properties.at("Achievement_Name")));
+        }
+        return names;
+    }
 };
+
+// Each activity stands once on a home tab, whatever the picks of the day and the week, for as long as none is left
+// half-way (that one comes back under "Where you left off" too).
+TEST_F(Progress_Journey, Six_weeks_of_evenings_show_no_activity_twice_on_a_tab) {
+    const std::vector<int> packs{118, 151, 104, 101, 152, 102, 201, 113, 105, 153, 115, 119, 103, 106};
+    for (int evening = 0; evening < 6 * 7; ++evening) {
+        Start_On(5 + evening);
+        for (const char* tab : {"Explore", "This week"}) {
+            Tap("Open_Canvas", tab);
+            std::map<std::string, int> tiles;
+            for (const auto& target : driver->Targets()) {
+                if (target.command.ends_with("_Interact")) {
+                    EXPECT_EQ(++tiles[target.text], 1) << target.text << " on " << tab << ", evening " << evening;
+                }
+            }
+        }
+        Answer_The_Question_Of_The_Day();
+        Finish(packs.at(evening % packs.size()), 15min);
+        Walk_The_Chain();
+    }
+}
+
+// Badges are keepsakes: a first evening earns a couple of them, whatever they play, and not a shower.
+class First_Evening : public Progress_Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(First_Evening, Earns_no_more_than_two_achievements) {
+    Start_On(3);
+    Answer_The_Question_Of_The_Day();
+    Finish(GetParam(), 25min);
+    Walk_The_Chain();
+    EXPECT_THAT(Earned(), SizeIs(Le(2U)));
+}
+
+// A question pack of a topic, a game, and the exercise that has an achievement of its own.
+INSTANTIATE_TEST_SUITE_P(Packs, First_Evening, testing::Values(104, 155, 201));
+
+// A question of the day and a pack every evening: each of the first three weeks leaves something to keep.
+TEST_F(Progress_Journey, The_first_weeks_still_earn_a_few_achievements_each_week) {
+    const std::vector<int> packs{101, 151, 104, 118, 152, 102, 201, 113, 105, 153, 115,
+                                 119, 103, 106, 154, 121, 110, 202, 120, 107, 114};
+    std::vector<std::size_t> earned_by_week;
+    std::size_t earned_before = 0;
+    for (std::size_t evening = 0; evening < packs.size(); ++evening) {
+        Start_On(3 + static_cast<int>(evening));
+        Answer_The_Question_Of_The_Day();
+        Finish(packs.at(evening), 15min);
+        Walk_The_Chain();
+        if (evening % 7 == 6) {
+            earned_by_week.push_back(Earned().size() - earned_before);
+            earned_before = Earned().size();
+        }
+    }
+    EXPECT_THAT(earned_by_week, ElementsAre(Ge(2U), Ge(2U), Ge(2U))) << testing::PrintToString(Earned());
+}
 
 TEST_F(Progress_Journey, Three_weeks_of_goals_streaks_and_achievements) {
     EXPECT_THAT(Evening(3, 101), ElementsAre("Goal_Explanation", "Progress_Summary", "Achievement_Earned", "Streak"));

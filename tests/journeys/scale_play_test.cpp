@@ -1,4 +1,5 @@
 #include "frame/screens/master_canvas.h"
+#include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
 #include "play/score/master_score_finished.h"
 #include "records/info_quiz_save.h"
@@ -17,7 +18,7 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr int money_quiz = 304;
+constexpr int featured_quiz = 303;
 constexpr int check_in = 1;
 
 class Scale_Journey : public Journey {
@@ -46,9 +47,12 @@ protected:
     }
     [[nodiscard]] Database_Profile& Profile() const { return phone.Get<Database_Profile>(); }
 
-    // The first quiz of the week's tiles is the money quiz.
+    // The quiz that This week always features, by its name in the phone's language.
+    [[nodiscard]] std::string Featured_Quiz() const {
+        return phone.Get<Master_Loc>().Get_Value("Activity_" + std::to_string(featured_quiz) + "_Name");
+    }
     void Open_Quiz() {
-        Tap("Activity_Quiz_Interact");
+        Tap("Activity_Quiz_Interact", Featured_Quiz());
         ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Introduction");
         Tap("Start");
         ASSERT_EQ(phone.Top_Screen(), "Canvas_Quiz_Play");
@@ -72,7 +76,7 @@ TEST_F(Scale_Journey, A_quiz_left_half_way_starts_over_and_once_finished_opens_o
     EXPECT_NE(Statement(), first);
     Tap("Close");
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
-    EXPECT_EQ(Profile().Get_Save_Quiz_ViaActivityIDQuiz(money_quiz), nullptr);
+    EXPECT_EQ(Profile().Get_Save_Quiz_ViaActivityIDQuiz(featured_quiz), nullptr);
 
     Open_Quiz();
     EXPECT_EQ(Statement(), first);
@@ -81,15 +85,15 @@ TEST_F(Scale_Journey, A_quiz_left_half_way_starts_over_and_once_finished_opens_o
     EXPECT_THAT(driver->Texts(), Not(Contains("Take it again")));
     Wait(5);
     EXPECT_THAT(driver->Texts(), Contains(HasSubstr("Maya")));
-    const auto take = Profile().Get_Save_Quiz_ViaActivityIDQuiz(money_quiz);
+    const auto take = Profile().Get_Save_Quiz_ViaActivityIDQuiz(featured_quiz);
     ASSERT_NE(take, nullptr);
     EXPECT_EQ(take->int_Portfolio_ID, 1);
     EXPECT_NE(take->int_Quiz_Feedback_ID, 0);
     EXPECT_THAT(Recorded<int>("Quiz-Feedback_Final_Result", "Quiz_Feedback_ID"),
                 ElementsAre(take->int_Quiz_Feedback_ID));
     EXPECT_THAT(Recorded<int>("Quiz-Play_Open", "Quiz_Take_Count"), ElementsAre(0, 0));
-    const auto save = Profile().Get_Activity_Save_ViaID(money_quiz);
-    EXPECT_THAT(save->lstint_Completed_Applicable_ID, ElementsAre(money_quiz));
+    const auto save = Profile().Get_Activity_Save_ViaID(featured_quiz);
+    EXPECT_THAT(save->lstint_Completed_Applicable_ID, ElementsAre(featured_quiz));
     EXPECT_THAT(save->lstflt_Completed_Duration, SizeIs(1));
 
     Tap("Close");
@@ -97,14 +101,14 @@ TEST_F(Scale_Journey, A_quiz_left_half_way_starts_over_and_once_finished_opens_o
     phone.Get<Master_Canvas>().Canvas_Close_ViaName("Canvas_Goal_Explanation");
 
     // From its tile the result opens at once, and closing it leads straight home.
-    Tap("Activity_Quiz_Interact", "money");
+    Tap("Activity_Quiz_Interact", Featured_Quiz());
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Quiz_Finished");
     Wait(0.2);
     EXPECT_THAT(driver->Texts(), Contains(HasSubstr("Maya")));
     Tap("Close");
     EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
 
-    Tap("Activity_Quiz_Interact", "money");
+    Tap("Activity_Quiz_Interact", Featured_Quiz());
     Wait(0.2);
     Tap("Retake");
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Quiz_Play");
@@ -112,7 +116,7 @@ TEST_F(Scale_Journey, A_quiz_left_half_way_starts_over_and_once_finished_opens_o
     Wait(5);
     Tap("Close");
     EXPECT_THAT(Recorded<int>("Quiz-Finish_Open", "Quiz_Take_Count"), ElementsAre(1, 1, 1, 2));
-    EXPECT_THAT(save->lstint_Completed_Applicable_ID, ElementsAre(money_quiz, money_quiz));
+    EXPECT_THAT(save->lstint_Completed_Applicable_ID, ElementsAre(featured_quiz, featured_quiz));
 }
 
 TEST_F(Scale_Journey, The_box_row_holds_next_back_until_a_box_is_chosen_and_keeps_it) {
@@ -136,7 +140,7 @@ TEST_F(Scale_Journey, The_slider_answers_a_quiz_to_its_end) {
     Open_Quiz();
     Answer_To_End(0.5);
     Wait(5);
-    EXPECT_NE(Profile().Get_Save_Quiz_ViaActivityIDQuiz(money_quiz), nullptr);
+    EXPECT_NE(Profile().Get_Save_Quiz_ViaActivityIDQuiz(featured_quiz), nullptr);
     EXPECT_THAT(Recorded<float>("Quiz-Card_Final_Result", "Quiz_Card_Result"), Not(IsEmpty()));
 }
 
