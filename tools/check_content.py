@@ -430,6 +430,10 @@ def compare_translation(catalogue, key, language):
         yield text.problem("str_Description", f"{key!r} is still in English")
 
 
+# Three or more words said twice over, as a slip of the pen leaves them.
+REPEATED_WORDS = re.compile(r"(?<!\w)(\w+(?:\W+\w+){2,}\W*?)\s+\1(?!\w)")
+
+
 def check_wordings(catalogue):
     for texts in catalogue.texts.values():
         for key, text in texts.items():
@@ -437,6 +441,9 @@ def check_wordings(catalogue):
                 yield text.problem("str_Description", f"{key!r} is empty")
             if re.search(r"[{}]", PLACEHOLDER.sub("", text["str_Description"])):
                 yield text.problem("str_Description", f"{key!r} has a stray brace or an unknown placeholder")
+            repeated = REPEATED_WORDS.search(text["str_Description"])
+            if repeated:
+                yield text.problem("str_Description", f"{key!r} says {repeated.group(1)!r} twice in a row")
 
 
 def check_field_placeholders(catalogue):

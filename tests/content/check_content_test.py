@@ -47,6 +47,8 @@ BROKEN_RECORDS = [
     ("Card", 10101, {"str_Card_Type": "Spinner"}, "File_Card.txt: id 10101", "two or more options"),
     ("Card", 10102, {"str_Main_Description_Loc": "Card_10101"}, "File_Card.txt: id 10102", "repeats id 10101"),
     ("Loc_English", "Card_20101", {"str_Description": "Go on, {p_me}."}, "File_Card.txt: id 20101", "nobody's turn"),
+    ("Loc_French", "Card_10101", {"str_Description": "Dis-le. Dis-le autrement. Dis-le autrement."},
+     "File_Loc_French.txt: id {id}", "twice in a row"),
     ("Loc_German", "Card_10103", {"str_Description": "Erfindet ein Wort, das nur du verstehst."},
      "File_Loc_German.txt: id {id}", "card for both"),
     ("Loc_German", "Card_15601", {"str_Description": "Nenn deine Lieblingsfrucht."}, "File_Loc_German.txt: id {id}",
