@@ -33,6 +33,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 8
+        hintsMore: true
 
         SceneBanner {
             sprite: ["scenes/mugs", "scenes/talk", "scenes/hills", "scenes/sofa"][page.look]
