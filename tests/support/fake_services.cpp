@@ -154,7 +154,9 @@ void Analytics::Track(std::string_view name, platform::Analytics_Properties prop
 }
 
 void Analytics::Keep_In(platform::Files& files, platform::Log& log) {
-    _kept.emplace(files, log);
+    _kept.reset();
+    _writer.emplace(files);
+    _kept.emplace(*_writer, log);
     user_id = _kept->Get_Id();
     super_properties = _kept->Get_Super_Properties();
     _kept_at = _clock.elapsed;
@@ -164,6 +166,13 @@ void Analytics::Tick() {
     if (_kept && _clock.elapsed - _kept_at >= analytics_save_time) {
         _kept->Save();
         _kept_at = _clock.elapsed;
+    }
+}
+
+void Analytics::Finish_Writing() const {
+    if (_writer) {
+        // Whatever it is asked, it answers once everything has been written.
+        (void)_writer->Exists({});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/analytics.h"
 #include "platform/analytics_client/saved_user.h"
 #include "platform/clock.h"
+#include "platform/desktop/posix/background_files.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -171,10 +172,12 @@ public:
 
     // Reads the identity and the super properties from these files, and from then on keeps them
     // there as the app's own client does: written every half second when they have changed, and
-    // on a flush. Without it they live only as long as this object.
+    // on a flush, on a thread of their own. Without it they live only as long as this object.
     void Keep_In(platform::Files& files, platform::Log& log);
     // The phone calls it every frame.
     void Tick();
+    // Waits until what has been written down has reached the files.
+    void Finish_Writing() const;
 
     void Initialize() override { _initialized = true; }
     [[nodiscard]] bool Is_Initialized() const override { return _initialized; }
@@ -201,6 +204,8 @@ private:
     Clock& _clock;
     bool _initialized = false;
     std::map<std::string, std::chrono::microseconds> _timers;
+    // The writer before what writes through it, which goes first.
+    std::optional<platform::desktop::Background_Files> _writer;
     std::optional<platform::Saved_User> _kept;
     std::chrono::microseconds _kept_at{};
 };
