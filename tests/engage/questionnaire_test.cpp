@@ -46,8 +46,10 @@ TEST_F(Questionnaire, Picks_keep_their_order_up_to_the_limit_and_describe_the_us
 TEST_F(Questionnaire, A_pick_shows_its_place_in_the_answer_where_several_are_kept) {
     const auto places = [this] {
         auto& options = fake::View(phone.Get<Master_Update_MoreInfo>(), "questions.items.0.options");
+        const int count = fake::Shown<int>(options, "count");
         std::vector<int> shown;
-        for (int option = 0; option < fake::Shown<int>(options, "count"); ++option) {
+        shown.reserve(static_cast<std::size_t>(count));
+        for (int option = 0; option < count; ++option) {
             shown.push_back(fake::Shown<int>(options, "items." + std::to_string(option) + ".rank"));
         }
         return shown;
