@@ -42,6 +42,36 @@ TEST_F(Questionnaire, Picks_keep_their_order_up_to_the_limit_and_describe_the_us
     EXPECT_FALSE(User_Property<bool>("U_MI_Features_Is_Packs"));
 }
 
+// The place shown on each option, 0 for none.
+TEST_F(Questionnaire, A_pick_shows_its_place_in_the_answer_where_several_are_kept) {
+    const auto places = [this] {
+        auto& options = fake::View(phone.Get<Master_Update_MoreInfo>(), "questions.items.0.options");
+        const int count = fake::Shown<int>(options, "count");
+        std::vector<int> shown;
+        shown.reserve(static_cast<std::size_t>(count));
+        for (int option = 0; option < count; ++option) {
+            shown.push_back(fake::Shown<int>(options, "items." + std::to_string(option) + ".rank"));
+        }
+        return shown;
+    };
+    Open("Features");
+    // The fourth pick is one too many, and the second is taken back.
+    Tap({2, 0, 4, 1, 0});
+    EXPECT_THAT(places(), ElementsAre(0, 0, 1, 0, 2));
+    phone.Send("Save");
+    EXPECT_THAT(Saved("Features"), ElementsAre("Weekly Goals", "Achievements"));
+
+    // A saved answer comes back in the options' order, which is the order that a save keeps.
+    Profile().Save_MoreInfo_Save(Answer("GoalofApp", {"Learn", "Quality Time"}));
+    Open("GoalofApp");
+    EXPECT_THAT(places(), ElementsAre(1, 0, 2, 0, 0, 0));
+    phone.Send("Close");
+
+    Open("Living-Together");
+    Tap({1});
+    EXPECT_THAT(places(), ElementsAre(0, 0, 0));
+}
+
 TEST_F(Questionnaire, An_update_starts_from_the_saved_answer_and_reports_the_difference) {
     Profile().Save_MoreInfo_Save(Answer("GoalofApp", {"Learn", "Quality Time"}));
     Open("GoalofApp");

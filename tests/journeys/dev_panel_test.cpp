@@ -407,6 +407,30 @@ TEST_F(Dev_Panel_Journey, Every_row_command_has_its_effect) {
     }
 }
 
+TEST_F(Dev_Panel_Journey, The_rows_that_a_fold_opens_are_read_where_they_stand) {
+    panel.List_Device();
+    Start();
+    driver->Touch(4);
+    Wait(0.5);
+    // Folds far apart, each opened after every row of the list has been built.
+    Tap("Streak_Show_Sets");
+    Tap("Language_Show_Setup");
+    Tap("Data_Show_Option");
+
+    const auto targets = driver->Targets();
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.front().command, "Close");
+    // Below the panel's own close button, the list reads from top to bottom and each line from left to right.
+    const auto place = [](const drive::Target& target) { return std::pair(target.rect.y, target.rect.x); };
+    const auto out_of_order = std::ranges::is_sorted_until(std::next(targets.begin()), targets.end(), {}, place);
+    EXPECT_TRUE(out_of_order == targets.end()) << out_of_order->command << " " << out_of_order->text;
+
+    const auto texts = driver->Texts();
+    const auto languages = std::ranges::find(texts, "Languages");
+    ASSERT_GE(std::distance(languages, texts.end()), 3);
+    EXPECT_THAT(std::vector(std::next(languages), std::next(languages, 3)), testing::ElementsAre("English", "French"));
+}
+
 TEST_F(Dev_Panel_Journey, On_a_device_that_is_not_listed_no_command_has_any) {
     Start();
     driver->Touch(4);

@@ -1,6 +1,9 @@
+#include "drive/inspection.h"
 #include "engage/names/master_portfolio.h"
 #include "journeys/journey.h"
 #include "stores/profile/database_profile.h"
+
+#include <QQuickWindow>
 
 namespace {
 
@@ -60,5 +63,39 @@ TEST_P(Welcome_Journey, A_couple_answers_the_questions_gives_their_names_and_is_
 
 INSTANTIATE_TEST_SUITE_P(On, Welcome_Journey, testing::Bool(),
                          [](const auto& test) { return test.param ? "Small_German" : "Reference"; });
+
+using Questionnaire_Journey = Journey;
+
+TEST_F(Questionnaire_Journey, A_list_cut_off_above_the_buttons_fades_out_yet_takes_taps_there) {
+    Use_Small_German_Phone();
+    Start();
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    const auto fades = [this] {
+        return drive::Shown_Items(driver->Get_Window().contentItem(), [](const QQuickItem& item) {
+            return std::string_view(item.metaObject()->className()).starts_with("ScrollFade");
+        });
+    };
+    ASSERT_EQ(fades().size(), 1U);
+
+    // A point low in the fade, on the last option that shows at all.
+    const QRectF fade = drive::Scene_Rect(*fades().front());
+    const auto targets = driver->Targets();
+    const auto option = std::ranges::find_if(targets, [&](const drive::Target& target) {
+        return target.command == "Switch_Active" && target.rect.y < fade.bottom() - 4 &&
+               target.rect.y + target.rect.height > fade.bottom();
+    });
+    ASSERT_NE(option, targets.end()) << "no option runs on below the fade";
+    const auto x = static_cast<float>(option->rect.x + option->rect.width / 2);
+    driver->Drag(x, static_cast<float>(fade.bottom() - 2), 0, 0);
+    Wait(0.5);
+    // The place that the pick takes in the answer shows on it.
+    EXPECT_THAT(driver->Targets()[static_cast<std::size_t>(option - targets.begin())].text,
+                testing::EndsWith(option->text + " 1"));
+
+    driver->Scroll(1);
+    Wait(0.5);
+    EXPECT_THAT(fades(), testing::IsEmpty());
+}
 
 } // namespace

@@ -76,6 +76,30 @@ class Programs(unittest.TestCase):
         self.assertEqual((after["scene"], after["now"], after["problems"]), ("Scene_Main", "2030-01-02 00:00:01", []))
         self.assertTrue(picture.read_bytes().startswith(b"\x89PNG"))
 
+    def test_the_clock_takes_fractions_of_a_second(self):
+        replies = self.drive({"do": "wait", "seconds": 0.5}, {"do": "state"},
+                             {"do": "clock", "now": "2025-03-10 00:00:00.3"}, {"do": "wait", "seconds": 0.6},
+                             {"do": "state"}, {"do": "wait", "seconds": 0.2}, {"do": "state"},
+                             *({"do": "clock", "now": "2025-03-10 00:00:00" + tail} for tail in (".", ".1234567", ".5x")),
+                             options=["--now", "2030-01-01 23:59:59.5"])
+        self.assertEqual([reply.get("now") for reply in replies if reply.get("now")],
+                         ["2030-01-02 00:00:00", "2025-03-10 00:00:00", "2025-03-10 00:00:01"])
+        self.assertEqual([reply["ok"] for reply in replies[-3:]], [False] * 3)
+
+    def test_the_identity_and_the_super_properties_outlive_a_launch(self):
+        second = {"do": "wait", "seconds": 1}
+        tap = lambda command, text="": {"do": "tap", "command": command, "text": text}
+        self.drive(second, second, tap("Intro_Next"), second, tap("Personalize_Next"), second,
+                   tap("Switch_Active", "Discovering"), second, tap("Switch_Active", "Quality"), second,
+                   tap("MoreInfo_Next"), second)
+        # Nothing on the next launch sets them again before its first event.
+        first_event = self.drive(second, {"do": "outside"})[-1]["events"][0]
+        self.assertEqual(first_event["name"], "Application_Launch")
+        self.assertEqual({key: first_event["properties"].get(key) for key in
+                          ("U_MI_GoalofApp_Selection_1", "U_MI_GoalofApp_Selection_2", "U_MI_GoalofApp_Selected_Count")},
+                         {"U_MI_GoalofApp_Selection_1": "Learn", "U_MI_GoalofApp_Selection_2": "Quality Time",
+                          "U_MI_GoalofApp_Selected_Count": 2})
+
 
 if __name__ == "__main__":
     unittest.main()

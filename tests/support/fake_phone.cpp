@@ -20,7 +20,11 @@ Phone::Phone(platform::Files* folder)
     : settings(app::Built_In_Settings()), platform{settings, package,       folder ? *folder : files,
                                                    log,      clock,         device,
                                                    outside,  notifications, remote,
-                                                   analytics} {}
+                                                   analytics} {
+    if (folder) {
+        analytics.Keep_In(*folder, log);
+    }
+}
 
 engine::World& Phone::New_World() {
     world.reset();
@@ -52,6 +56,7 @@ void Phone::Frame() {
     clock.Advance(time_at(_frames) - time_at(_frames - 1));
     Try_Pass_Welcome();
     world->Tick(1.0f / frames_per_second);
+    analytics.Tick();
 }
 
 // Acts between the load of the profile and the start of the main scene.

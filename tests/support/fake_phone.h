@@ -14,7 +14,8 @@ class Phone {
 public:
     static constexpr int frames_per_second = 60;
 
-    // Saves go to `files`, in memory, unless a real folder is given.
+    // Saves go to `files`, in memory, unless a real folder is given. In a folder the analytics
+    // service keeps its identity and super properties from launch to launch, as on a real phone.
     explicit Phone(platform::Files* folder = nullptr);
 
     // Kills whatever runs, as the system would, and gives an empty world on the same files.

@@ -15,6 +15,22 @@ using namespace std::chrono;
 
 constexpr const char* time_format = "%Y-%m-%d %H:%M:%S";
 constexpr double review_seconds = 0.2;
+// As often as the app's own analytics client writes down what it keeps.
+constexpr microseconds analytics_save_time = 500ms;
+
+// The part of a second after the point, down to the clock's microsecond; nothing when it is not that.
+std::optional<microseconds> Parse_Fraction(std::string_view digits) {
+    constexpr std::size_t most_digits = 6;
+    if (digits.empty() || digits.size() > most_digits ||
+        !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    long count = 0;
+    for (std::size_t place = 0; place < most_digits; ++place) {
+        count = count * 10 + (place < digits.size() ? digits[place] - '0' : 0);
+    }
+    return microseconds(count);
+}
 
 } // namespace
 
@@ -22,12 +38,17 @@ platform::Local_Time Parse_Time(const std::string& text) {
     std::tm fields{};
     const char* end = ::strptime(text.c_str(), time_format, &fields);
     const int day = fields.tm_mday;
-    const platform::Local_Time time{seconds(::timegm(&fields))};
+    const auto fraction = !end          ? std::nullopt
+                          : *end == '.' ? Parse_Fraction(end + 1)
+                          : *end        ? std::nullopt
+                                        : std::optional(microseconds());
     // timegm turns 31 February into a day in March.
-    if (!end || *end || fields.tm_mday != day) {
-        throw std::runtime_error("\"" + text + "\" is not a time such as 2025-03-05 10:00:00");
+    const platform::Local_Time time{seconds(::timegm(&fields))};
+    if (!end || !fraction || fields.tm_mday != day) {
+        throw std::runtime_error("\"" + text +
+                                 "\" is not a time such as 2025-03-05 10:00:00 or 2025-03-05 10:00:00.25");
     }
-    return time;
+    return time + *fraction;
 }
 
 std::string Format_Time(platform::Local_Time time) {
@@ -132,8 +153,55 @@ void Analytics::Track(std::string_view name, platform::Analytics_Properties prop
     events.push_back({std::string(name), token, std::move(properties)});
 }
 
+void Analytics::Keep_In(platform::Files& files, platform::Log& log) {
+    _kept.reset();
+    _writer.emplace(files);
+    _kept.emplace(*_writer, log);
+    user_id = _kept->Get_Id();
+    super_properties = _kept->Get_Super_Properties();
+    _kept_at = _clock.elapsed;
+}
+
+void Analytics::Tick() {
+    if (_kept && _clock.elapsed - _kept_at >= analytics_save_time) {
+        _kept->Save();
+        _kept_at = _clock.elapsed;
+    }
+}
+
+void Analytics::Finish_Writing() const {
+    if (_writer) {
+        // Whatever it is asked, it answers once everything has been written.
+        (void)_writer->Exists({});
+    }
+}
+
+void Analytics::Identify(std::string_view id) {
+    user_id = id;
+    if (_kept) {
+        _kept->Set_Id(id);
+    }
+}
+
 void Analytics::Register(std::string_view key, platform::Analytics_Value value) {
+    if (_kept) {
+        _kept->Register(key, value);
+    }
     super_properties[std::string(key)] = std::move(value);
+}
+
+void Analytics::Unregister(std::string_view key) {
+    if (_kept) {
+        _kept->Unregister(key);
+    }
+    super_properties.erase(std::string(key));
+}
+
+void Analytics::Flush() {
+    ++flushes;
+    if (_kept) {
+        _kept->Save();
+    }
 }
 
 void Analytics::Set_User_Property(std::string_view key, platform::Analytics_Value value) {

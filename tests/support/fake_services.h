@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/analytics.h"
+#include "platform/analytics_client/saved_user.h"
 #include "platform/clock.h"
+#include "platform/desktop/posix/background_files.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -11,11 +13,13 @@
 #include "platform/remote_service.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace fake {
 
-// "2025-03-05 10:00:00" and back. Parse_Time throws std::runtime_error for anything else.
+// "2025-03-05 10:00:00" and back; Parse_Time also takes a fraction of a second down to the
+// microsecond ("2025-03-05 10:00:00.25"), and throws std::runtime_error for anything else.
 [[nodiscard]] platform::Local_Time Parse_Time(const std::string& text);
 [[nodiscard]] std::string Format_Time(platform::Local_Time time);
 
@@ -166,17 +170,26 @@ public:
 
     explicit Analytics(Clock& clock) : _clock(clock) {}
 
+    // Reads the identity and the super properties from these files, and from then on keeps them
+    // there as the app's own client does: written every half second when they have changed, and
+    // on a flush, on a thread of their own. Without it they live only as long as this object.
+    void Keep_In(platform::Files& files, platform::Log& log);
+    // The phone calls it every frame.
+    void Tick();
+    // Waits until what has been written down has reached the files.
+    void Finish_Writing() const;
+
     void Initialize() override { _initialized = true; }
     [[nodiscard]] bool Is_Initialized() const override { return _initialized; }
     void Set_Token(std::string_view new_token) override { token = new_token; }
-    void Identify(std::string_view id) override { user_id = id; }
+    void Identify(std::string_view id) override;
     void Track(std::string_view name, platform::Analytics_Properties properties) override;
     void Start_Timer(std::string_view name) override { _timers[std::string(name)] = _clock.elapsed; }
     void Clear_Timer(std::string_view name) override { _timers.erase(std::string(name)); }
     void Register(std::string_view key, platform::Analytics_Value value) override;
-    void Unregister(std::string_view key) override { super_properties.erase(std::string(key)); }
+    void Unregister(std::string_view key) override;
     void Set_User_Property(std::string_view key, platform::Analytics_Value value) override;
-    void Flush() override { ++flushes; }
+    void Flush() override;
 
     [[nodiscard]] std::vector<Event> Named(std::string_view name) const;
 
@@ -191,6 +204,10 @@ private:
     Clock& _clock;
     bool _initialized = false;
     std::map<std::string, std::chrono::microseconds> _timers;
+    // The writer before what writes through it, which goes first.
+    std::optional<platform::desktop::Background_Files> _writer;
+    std::optional<platform::Saved_User> _kept;
+    std::chrono::microseconds _kept_at{};
 };
 
 } // namespace fake

@@ -27,6 +27,20 @@ QString Text_Of(const QQuickItem& item) {
     return is_markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
+// Positioners and layouts place their children in the order of the tree, but a list view adds each
+// delegate where it was made: a row that a fold opens comes last. So a list's rows go by where they stand.
+QList<QQuickItem*> Children_In_Layout_Order(const QQuickItem& item) {
+    auto children = item.childItems();
+    const QQuickItem* view = item.parentItem();
+    if (view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem*>() == &item) {
+        const bool across = view->property("orientation").toInt() == Qt::Horizontal;
+        std::ranges::stable_sort(children, {}, [across](const QQuickItem* child) {
+            return across ? std::pair(child->x(), child->y()) : std::pair(child->y(), child->x());
+        });
+    }
+    return children;
+}
+
 void Collect(QQuickItem& item, const std::function<bool(const QQuickItem&)>& wanted, Items& found) {
     if (!item.isVisible() || item.opacity() == 0) {
         return;
@@ -34,7 +48,7 @@ void Collect(QQuickItem& item, const std::function<bool(const QQuickItem&)>& wan
     if (wanted(item)) {
         found.push_back(&item);
     }
-    for (const auto children = item.childItems(); QQuickItem * child : children) {
+    for (const auto children = Children_In_Layout_Order(item); QQuickItem * child : children) {
         Collect(*child, wanted, found);
     }
 }

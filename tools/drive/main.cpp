@@ -102,7 +102,9 @@ int Run(const std::vector<std::string>& arguments) {
             std::cout << drive::Answer(driver, line) << std::endl;
         }
     }
-    // As if the phone had killed the app: nothing gets the chance to save.
+    // As if the phone had killed the app: nothing gets the chance to save. What was already on its
+    // way to the disk, on a phone that has had the time, gets there.
+    phone.analytics.Finish_Writing();
     std::_Exit(EXIT_SUCCESS);
 }
 

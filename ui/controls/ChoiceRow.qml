@@ -10,11 +10,14 @@ Tap {
     property bool chosen: false
     // Several may be chosen at once.
     property bool multiple: false
+    // Where the order of the picks counts, this one's place among them, from 1; 0 shows none.
+    property int rank: 0
 
     horizontalPadding: 16
     verticalPadding: detail ? 10 : 16
     Accessible.role: multiple ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.checked: chosen
+    Accessible.description: rank > 0 ? String(rank) : ""
 
     background: Rectangle {
         radius: row.radius
@@ -33,9 +36,35 @@ Tap {
         }
 
         Icon {
+            visible: !ranked.visible
             symbol: row.multiple ? (row.chosen ? "check_box" : "check_box_outline_blank")
                                  : (row.chosen ? "check_circle" : "radio_button_unchecked")
             color: row.chosen ? Theme.berry : Theme.mutedInk
+        }
+
+        // The filled box, with the place in it.
+        Item {
+            id: ranked
+
+            implicitWidth: 24
+            implicitHeight: 24
+            visible: row.chosen && row.rank > 0
+
+            Rectangle {
+                anchors { fill: parent; margins: 2 }
+                radius: 3
+                color: Theme.berry
+
+                Label {
+                    anchors.centerIn: parent
+                    text: row.rank
+                    tone: Theme.paper
+                    size: Theme.small
+                    font.weight: Font.Bold
+                    lineHeight: 1
+                    Accessible.ignored: true
+                }
+            }
         }
     }
 }

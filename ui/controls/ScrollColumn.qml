@@ -8,6 +8,9 @@ Scroller {
     id: scroller
 
     property int sideMargin: Theme.margin
+    // For a column over a fixed button: a fade and the scroll mark show while more lies below.
+    property bool hintsMore: false
+    property alias fadeShade: fade.shade
     property int endMargin: 16
     property alias spacing: column.spacing
     default property alias rows: column.data
@@ -25,5 +28,13 @@ Scroller {
         spacing: 16
     }
 
-    ScrollMark { scroller: scroller }
+    ScrollFade {
+        id: fade
+
+        scroller: scroller
+        slack: Math.max(1, scroller.endMargin)
+        visible: scroller.hintsMore && opacity > 0
+    }
+
+    ScrollMark { scroller: scroller; hintsMore: scroller.hintsMore; slack: fade.slack }
 }

@@ -36,6 +36,8 @@ Page {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            hintsMore: actionColumn.visible
+            fadeShade: sheet.color
         }
 
         ColumnLayout {

@@ -69,6 +69,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: stage.bottom; bottom: actionColumn.top }
         anchors.topMargin: Math.max(12, Math.min(40, 24 + (stage.spare - stage.height) / 2))
         spacing: 12
+        hintsMore: true
     }
 
     ColumnLayout {

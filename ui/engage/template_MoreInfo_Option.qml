@@ -9,4 +9,5 @@ ChoiceRow {
     text: view.description.text
     chosen: view.selected
     multiple: view.multiple
+    rank: view.rank
 }

@@ -15,6 +15,8 @@ ColumnLayout {
         implicitHeight: 60
 
         IconButton {
+            id: back
+
             x: 10
             y: 12
             command: "MoreInfo_Previous"
@@ -22,9 +24,15 @@ ColumnLayout {
             key: "Common_Back"
         }
 
+        // From beside the back button to the margin that the answers keep.
         ProgressNodes {
-            anchors { centerIn: parent; verticalCenterOffset: 4 }
-            width: parent.width - 2 * 72
+            anchors {
+                left: back.right
+                right: parent.right
+                verticalCenter: back.verticalCenter
+                leftMargin: 10
+                rightMargin: Theme.margin
+            }
             holder: page.view.nodes
         }
     }
@@ -33,6 +41,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 8
+        hintsMore: true
 
         SceneBanner {
             sprite: ["scenes/mugs", "scenes/talk", "scenes/hills", "scenes/sofa"][page.look]

@@ -17,6 +17,7 @@ Page {
 
         ScrollColumn {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: actions.top }
+            hintsMore: true
 
             PlayHero {
                 implicitHeight: Math.round(page.height * (page.writing ? 0.24 : page.roomy ? 0.46 : 0.38))

@@ -11,6 +11,7 @@ Page {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: start.top; bottomMargin: 12 }
         element: page.view.scroll
         spacing: 12
+        hintsMore: true
 
         PlayHero {
             implicitHeight: Math.round(page.height * 0.33)

@@ -31,6 +31,8 @@ Page {
             ScrollColumn {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                hintsMore: true
+                fadeShade: card.color
 
                 Spare {}
                 Halo {

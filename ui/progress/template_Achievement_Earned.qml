@@ -16,6 +16,8 @@ Item {
         ScrollColumn {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            hintsMore: true
+            fadeShade: card.view.badge.background.color
 
             Spare {}
             Halo {

@@ -67,8 +67,13 @@ void Specific_MoreInfo_List::Select_Saved(const Names& saved) {
 }
 
 void Specific_MoreInfo_List::Update_Visual_Options() {
+    const auto& selection = _lst_Specific_MoreInfo_Options_Active;
+    const bool ranked = Get_Question().bln_Is_List_MultiChoice_Allowed;
     for (const auto& item : _options.Get_Items<Specific_MoreInfo_Options>()) {
-        item->Set_Active_VisualOnly(std::ranges::count(_lst_Specific_MoreInfo_Options_Active, item.get()) > 0);
+        const auto found = std::ranges::find(selection, item.get());
+        const bool is_selected = found != selection.end();
+        item->Set_Active_VisualOnly(is_selected,
+                                    is_selected && ranked ? static_cast<int>(found - selection.begin()) + 1 : 0);
     }
 }
 

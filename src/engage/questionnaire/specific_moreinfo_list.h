@@ -18,13 +18,19 @@ public:
     void Enable_Initiate(const Info_MoreInfo_Options& option, Specific_MoreInfo_List& list, bool is_one_of_several);
     void Try_Canvas_Click(std::string_view command) override;
 
-    void Set_Active_VisualOnly(bool is_selected) { _bln_Is_Active.Set(is_selected); }
+    // A rank of 0 shows none: the option is not chosen, or its question takes only one.
+    void Set_Active_VisualOnly(bool is_selected, int rank) {
+        _bln_Is_Active.Set(is_selected);
+        _rank.Set(rank);
+    }
     [[nodiscard]] const std::string& Get_Option_Name() const { return _str_Option_Name; }
 
 private:
     Specific_Loc _tmp_Description{this, "description"};
     engine::Property<bool> _bln_Is_Active{this, "selected"};
     engine::Property<bool> _is_one_of_several{this, "multiple"};
+    // Where it stands among the picks, from 1, since the answer keeps them in the order they were made.
+    engine::Property<int> _rank{this, "rank"};
     std::string _str_Option_Name;
     Specific_MoreInfo_List* Specific_MoreInfo_List_ = nullptr;
 };

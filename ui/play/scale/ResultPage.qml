@@ -53,6 +53,8 @@ Page {
         anchors { left: parent.left; right: parent.right; top: close.bottom; bottom: actions.top; bottomMargin: 12 }
         element: page.view.result
         visible: element.active
+        hintsMore: true
+        fadeShade: page.color
     }
 
     ColumnLayout {

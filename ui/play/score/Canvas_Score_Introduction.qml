@@ -24,6 +24,7 @@ Page {
         sideMargin: page.roomy ? 28 : Theme.margin
         endMargin: 0
         spacing: 12
+        hintsMore: true
 
         Item { Layout.fillHeight: true }
 
