@@ -196,6 +196,19 @@ KEY_ARGUMENTS = {
 }
 PLACEHOLDER = re.compile(r"\{(?:\d+|p_me|p_babe)\}")
 
+# The words that give away who is spoken to: one partner, then both. Quoted speech is left out.
+ADDRESS_WORDS = {
+    "French": (r"\b(?:tu|te|toi|ton|ta|tes)\b|\bt’", r"\b(?:vous|votre|vos)\b"),
+    "German": (r"\b(?:du|dich|dir|dein\w*)\b", r"\b(?:euch|euer|eure\w*)\b"),
+    "Italian": (r"\b(?:tu|ti|tuo|tua|tuoi|tue)\b", r"\b(?:voi|vostr\w*)\b"),
+    "Polish": (r"\b(?:ty|ci|cię|ciebie|tobie|tobą|twó?j\w*)\b", r"\b(?:wy|wam|was|wami|wasz\w*)\b"),
+    "Portuguese": (r"\b(?:você|te|teu|tua|teus|tuas|contigo)\b", r"\bvocês\b"),
+    "Spanish": (r"\b(?:tú|te|ti|tu|tus|contigo)\b", r"\b(?:vosotros|vosotras|os|vuestr\w*)\b"),
+}
+QUOTED = re.compile(r"[„“«][^„“”«»]*[“”»]")
+# A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
+DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
+
 
 class Record(dict):
     """A record as the app reads it: a field that is left out has its type's default."""
@@ -599,6 +612,20 @@ def check_repeated_questions(catalogue):
         yield record.problem("str_Main_Description_Loc", f"repeats id {earlier.id} of File_{earlier.kind}.txt")
 
 
+def check_daily_address(catalogue):
+    for daily in catalogue.enabled("Daily"):
+        addressed = DAILY_ADDRESS.get(daily["str_Type"])
+        if not addressed:
+            continue
+        for language, (one, both) in ADDRESS_WORDS.items():
+            text = QUOTED.sub("", catalogue.wording(daily["str_Main_Description_Loc"], language))
+            wrong = re.search(both if addressed == "one partner" else one, text, re.IGNORECASE)
+            if wrong:
+                kind = daily["str_Type"].lower()
+                yield daily.problem("str_Main_Description_Loc",
+                                    f"a {kind} speaks to {addressed}, but the {language} says {wrong[0]!r}")
+
+
 def check_step_labels(card, slots):
     for label in card.nested("lstinfo_G_Description"):
         yield from expect_one_of(label, "int_Step_Index", range(slots))
@@ -903,7 +930,8 @@ CHECKS = [
     check_required_fields, check_unique_fields, check_choices, check_references, check_dates,
     check_translations, check_wordings, check_field_placeholders, check_format_arguments, check_months,
     check_keys_in_code, check_pictures, check_colours,
-    check_activity_pool, check_playable_activities, check_repeated_questions, check_check_ins,
+    check_activity_pool, check_playable_activities, check_repeated_questions, check_daily_address,
+    check_check_ins,
     check_refreshing_activities, check_dailies_and_goal, check_rates,
     check_sections, check_topics, check_welcome, check_blockers, check_orderings, check_labels,
     check_achievements, check_questionnaire, check_notifications, check_settings, check_profile_template,
