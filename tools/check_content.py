@@ -196,6 +196,25 @@ KEY_ARGUMENTS = {
 }
 PLACEHOLDER = re.compile(r"\{(?:\d+|p_me|p_babe)\}")
 
+# The words that give away who is spoken to in each language but English, where "you" serves both: one
+# partner, then both. What a text quotes may say anything, so quoted speech is left out.
+ADDRESS_WORDS = {
+    "French": (r"tu|te|toi|ton|ta|tes|t(?=’)", r"vous|votre|vos"),
+    "German": (r"du|dich|dir|dein\w*", r"euch|euer|eure\w*"),
+    "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue", r"voi|vostr\w*"),
+    "Polish": (r"ty|cię|ciebie|tobie|tobą|twó?j\w*|twoi\w*", r"wy|wam|was|wami|wasz\w*"),
+    "Portuguese": (r"você|te|ti|contigo|teu|tua|teus|tuas", r"vocês"),
+    "Spanish": (r"tú|tu|tus|te|ti|contigo|tuy[oa]s?", r"vosotros|vosotras|os|vuestr\w*"),
+}
+QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
+# A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
+DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
+
+
+def addressing(words, text):
+    """The first of the words that the text says outside quoted speech, or None."""
+    return re.search(rf"(?<![\w’'])(?:{words})\b", QUOTED.sub("", text), re.IGNORECASE)
+
 
 class Record(dict):
     """A record as the app reads it: a field that is left out has its type's default."""
@@ -609,19 +628,7 @@ def check_repeated_questions(catalogue):
         yield record.problem("str_Main_Description_Loc", f"repeats id {earlier.id} of File_{earlier.kind}.txt")
 
 
-# The singular "you" of each language other than English. A card that both partners answer speaks to both of
-# them throughout, so it may say "you" to one of them only in quoted speech.
-SINGULAR_YOU = {
-    "French": r"tu|toi|ta|tes|te|t(?=’)",
-    "German": r"du|dich|dir|dein\w*",
-    "Italian": r"tu|ti|te|tuo|tua|tuoi|tue",
-    "Polish": r"ty|cię|ciebie|tobie|tobą|twój|twoj\w+|twoi\w*",
-    "Portuguese": r"você|te|ti|contigo|teu|tua|teus|tuas",
-    "Spanish": r"tú|tu|tus|te|ti|contigo|tuy[oa]s?",
-}
-QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
-
-
+# A card that both partners answer speaks to both of them throughout.
 def check_cards_for_both(catalogue):
     rules = {activity.id: activity["str_GameRule_Name"] for activity in catalogue.enabled("Activity")}
     for card in catalogue.enabled("Card"):
@@ -629,11 +636,24 @@ def check_cards_for_both(catalogue):
         if turn not in ("Together", "Countdown") and (turn or rules.get(card["int_Activity_ID"]) != "Pack_WhoIs"):
             continue
         for key in [card["str_Main_Description_Loc"], *card["lststr_S_Options_Text_Loc"]]:
-            for language, words in SINGULAR_YOU.items():
-                unquoted = QUOTED.sub("", catalogue.wording(key, language))
-                if re.search(rf"(?<![\w’'])(?:{words})\b", unquoted, re.IGNORECASE):
+            for language, (one, _) in ADDRESS_WORDS.items():
+                if addressing(one, catalogue.wording(key, language)):
                     yield catalogue.texts[language][key].problem(
                         "str_Description", f"{key!r} speaks to one partner on a card for both")
+
+
+def check_daily_address(catalogue):
+    for daily in catalogue.enabled("Daily"):
+        addressed = DAILY_ADDRESS.get(daily["str_Type"])
+        if not addressed:
+            continue
+        for language, (one, both) in ADDRESS_WORDS.items():
+            wrong = addressing(both if addressed == "one partner" else one,
+                               catalogue.wording(daily["str_Main_Description_Loc"], language))
+            if wrong:
+                kind = daily["str_Type"].lower()
+                yield daily.problem("str_Main_Description_Loc",
+                                    f"a {kind} speaks to {addressed}, but the {language} says {wrong[0]!r}")
 
 
 def check_step_labels(card, slots):
@@ -969,9 +989,11 @@ CHECKS = [
     check_translations, check_wordings, check_field_placeholders, check_format_arguments, check_months,
     check_keys_in_code, check_pictures, check_colours,
     check_activity_pool, check_playable_activities, check_repeated_questions, check_cards_for_both,
+    check_daily_address,
     check_check_ins,
     check_refreshing_activities, check_dailies_and_goal, check_rates,
-    check_sections, check_topics, check_welcome, check_one_tile_per_activity, check_blockers, check_orderings, check_labels,
+    check_sections, check_topics, check_welcome, check_one_tile_per_activity, check_blockers, check_orderings,
+    check_labels,
     check_achievements, check_questionnaire, check_notifications, check_settings, check_profile_template,
 ]
 

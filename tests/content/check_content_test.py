@@ -35,6 +35,8 @@ BROKEN_RECORDS = [
     ("Loc_German", "Section_Daily_Name", {"str_Description": "Frage"}, "File_Loc_German.txt: id {id}", "placeholders"),
     ("Loc_French", "Card_10101", {"str_Description": "{p_moi} ?"}, "File_Loc_French.txt: id {id}", "stray brace"),
     ("Daily", FIRST, {"str_Main_Description_Loc": "Section_Daily_Name"}, "File_Daily.txt: id {id}", "fills {0}"),
+    ("Loc_German", "Daily_4", {"str_Description": "Zeichne dein Gegenüber."}, "File_Daily.txt: id 4", "'dein'"),
+    ("Loc_Spanish", "Daily_1", {"str_Description": "¿Qué sonido os encanta?"}, "File_Daily.txt: id 1", "'os'"),
     ("Loc_English", "Section_Label_RefreshRate_Day", REMOVED, "File_Label.txt: id 2", "needs the text"),
     ("Loc_English", "MoreInfo_Features_Hint_WithLimit", REMOVED, "File_MoreInfo.txt: id 2", "needs the text"),
     ("Loc_Italian", "MoreInfo_Parent-Status_3", {"str_Description": "No"}, "File_MoreInfo_Options.txt", "Italian"),
