@@ -10,6 +10,9 @@
 #include "journeys/journey.h"
 #include "stores/profile/database_profile.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace {
 
 using namespace settee;
@@ -90,6 +93,26 @@ TEST_P(Engage_Journey, Names_an_answer_and_feedback_can_be_given_later) {
     driver->Tap("Feedback_Freeform_Submit");
     EXPECT_EQ(std::get<std::string>(phone.analytics.Named("Feedback_Application").at(0).properties.at("Description")),
               message);
+}
+
+TEST_P(Engage_Journey, Feedback_takes_a_new_line_with_Shift_is_sent_with_Enter_and_left_with_Escape) {
+    for (const auto& key : {Qt::Key_Return, Qt::Key_Escape}) {
+        phone.Get<Master_Feedback>().Open_Canvas("Settings");
+        Wait(0.5);
+        ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
+        Type_Keys("More");
+        Press(Qt::Key_Return, Qt::ShiftModifier);
+        Type_Keys("games");
+        Press(key);
+        EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+        driver->Wait(6);
+    }
+    std::vector<std::string> sent;
+    for (const auto& event : phone.analytics.Named("Feedback_Application")) {
+        sent.push_back(std::get<std::string>(event.properties.at("Trigger")) + " " +
+                       std::get<std::string>(event.properties.at("Description")));
+    }
+    EXPECT_THAT(sent, ElementsAre("Submit More\ngames", "Close More\ngames"));
 }
 
 TEST_P(Engage_Journey, Invitations_on_the_home_tabs_take_their_taps) {

@@ -7,6 +7,9 @@
 #include "stores/profile/database_profile.h"
 #include "support/pack_play.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace {
 
 using namespace settee;
@@ -185,6 +188,62 @@ TEST_F(Play_Journey, The_finish_variant_asks_for_a_few_words_and_counts_characte
         EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
         phone.Get<Master_Canvas>().Force_Close_All();
     }
+}
+
+TEST_F(Play_Journey, The_keyboard_plays_a_pack_as_its_buttons_do_and_Escape_leaves_each_screen_after_it) {
+    Start();
+    fake::Open_Activity(phone, pack);
+    Wait(0.5);
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
+    Begin(pack);
+    Press(Qt::Key_Left);
+    EXPECT_THAT(phone.analytics.Named("Pack-Play_Previous"), IsEmpty()) << "the first card has no way back";
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    EXPECT_THAT(phone.analytics.Named("Pack-Play_Next"), SizeIs(1));
+    EXPECT_THAT(phone.analytics.Named("Pack-Play_Previous"), SizeIs(1));
+    for (size_t presses = 0; phone.Top_Screen() == "Canvas_Pack_Play" && presses <= Cards(pack).size(); ++presses) {
+        Press(Qt::Key_Right);
+    }
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Finished");
+    Wait(3);
+    ASSERT_TRUE(Tab_To("Feedback_Positive"));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Latest_Rating(), 1);
+    Wait(1);
+
+    std::vector<std::string> left;
+    for (std::string top = phone.Top_Screen(); top != "Canvas_Home_ThisWeek" && left.size() < 6;
+         top = phone.Top_Screen()) {
+        left.push_back(top);
+        Press(Qt::Key_Escape);
+        Wait(0.5);
+    }
+    EXPECT_THAT(left, Contains("Canvas_Progress_Summary"));
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
+}
+
+TEST_F(Play_Journey, While_a_few_words_are_asked_for_Escape_does_nothing_and_Enter_sends_them) {
+    Start();
+    auto& switches = phone.Get<Database_AB_Setup>();
+    switches.Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
+    switches.Save_File();
+    Start();
+    fake::Play_Pack_To_End(phone, pack);
+    Tap("Feedback_Negative");
+    Wait(0.6);
+    ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
+    Type_Keys("Kind");
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    Type_Keys("words");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Pack_Finished");
+    Press(Qt::Key_Return);
+    Wait(0.6);
+    EXPECT_EQ(Latest<std::string>("Pack_Feedback", "Source"), "Submit");
+    EXPECT_EQ(Latest<std::string>("Pack_Feedback", "Description"), "Kind\nwords");
+    EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
 }
 
 TEST_F(Play_Journey, The_question_of_the_day_closes_itself_after_a_like_and_does_not_ask_again) {
