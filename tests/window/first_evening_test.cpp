@@ -284,6 +284,11 @@ protected:
                    : QJsonObject();
     }
 
+    // The same answers on either evening, so that both homes begin with the same pack.
+    const std::vector<std::pair<QString, int>> questionnaire{{"Personalize_Next", 0}, {"Switch_Active", 0},
+                                                             {"Switch_Active", 2},    {"MoreInfo_Next", 0},
+                                                             {"Switch_Active", 1},    {"MoreInfo_Next", 0}};
+
     // Near enough for the partner whom the app picks at random to begin a card, far from a switch turned on.
     static constexpr double alike = 0.01;
     // Near enough for confetti that has fallen elsewhere or has gone.
@@ -305,13 +310,8 @@ private:
 TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_pointer_and_keyboard) {
     guide.Wait(3);
     Await("welcome");
-    for (const auto& [command, index] : std::vector<std::pair<QString, int>>{{"Intro_Next", 0},
-                                                                             {"Personalize_Next", 0},
-                                                                             {"Switch_Active", 0},
-                                                                             {"Switch_Active", 2},
-                                                                             {"MoreInfo_Next", 0},
-                                                                             {"Switch_Active", 1},
-                                                                             {"MoreInfo_Next", 0}}) {
+    Click("Intro_Next");
+    for (const auto& [command, index] : questionnaire) {
         Click(command, index);
     }
     while (guide.Top_Screen() == "Canvas_Welcome" && guide.Ask({{"do", "state"}})["inputs"].toArray().isEmpty()) {
@@ -351,12 +351,7 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_
     Await("welcome");
     Tab_To("Intro_Next");
     Press("Return", "Intro_Next");
-    for (const auto& [command, index] : std::vector<std::pair<QString, int>>{{"Personalize_Next", 0},
-                                                                             {"Switch_Active", 0},
-                                                                             {"Switch_Active", 2},
-                                                                             {"MoreInfo_Next", 0},
-                                                                             {"Switch_Active", 1},
-                                                                             {"MoreInfo_Next", 0}}) {
+    for (const auto& [command, index] : questionnaire) {
         Tab_To(command, index);
         Press("space", command, index);
     }
