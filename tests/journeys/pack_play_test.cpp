@@ -224,26 +224,29 @@ TEST_F(Play_Journey, The_keyboard_plays_a_pack_as_its_buttons_do_and_Escape_leav
     EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
 }
 
-TEST_F(Play_Journey, While_a_few_words_are_asked_for_Escape_does_nothing_and_Enter_sends_them) {
+TEST_F(Play_Journey, A_few_words_take_a_new_line_with_Shift_are_sent_with_Enter_and_left_with_Escape) {
     Start();
     auto& switches = phone.Get<Database_AB_Setup>();
     switches.Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
     switches.Save_File();
     Start();
-    fake::Play_Pack_To_End(phone, pack);
-    Tap("Feedback_Negative");
-    Wait(0.6);
-    ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
-    Type_Keys("Kind");
-    Press(Qt::Key_Return, Qt::ShiftModifier);
-    Type_Keys("words");
-    Press(Qt::Key_Escape);
-    EXPECT_EQ(phone.Top_Screen(), "Canvas_Pack_Finished");
-    Press(Qt::Key_Return);
-    Wait(0.6);
-    EXPECT_EQ(Latest<std::string>("Pack_Feedback", "Source"), "Submit");
-    EXPECT_EQ(Latest<std::string>("Pack_Feedback", "Description"), "Kind\nwords");
-    EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
+    std::vector<std::string> sent;
+    for (int activity = pack; const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        fake::Play_Pack_To_End(phone, activity++);
+        Tap("Feedback_Negative");
+        Wait(0.6);
+        ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
+        Type_Keys("Kind");
+        Press(Qt::Key_Return, Qt::ShiftModifier);
+        Type_Keys("words");
+        Press(key);
+        Wait(0.6);
+        EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
+        sent.push_back(Latest<std::string>("Pack_Feedback", "Source") + " " +
+                       Latest<std::string>("Pack_Feedback", "Description"));
+        phone.Get<Master_Canvas>().Force_Close_All();
+    }
+    EXPECT_THAT(sent, ElementsAre("Submit Kind\nwords", "Close Kind\nwords"));
 }
 
 TEST_F(Play_Journey, The_question_of_the_day_closes_itself_after_a_like_and_does_not_ask_again) {
