@@ -10,9 +10,6 @@
 #include "journeys/journey.h"
 #include "stores/profile/database_profile.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 namespace {
 
 using namespace settee;
@@ -99,10 +96,7 @@ TEST_P(Engage_Journey, Feedback_takes_a_new_line_with_Shift_is_sent_with_Enter_a
     for (const auto& key : {Qt::Key_Return, Qt::Key_Escape}) {
         phone.Get<Master_Feedback>().Open_Canvas("Settings");
         Wait(0.5);
-        ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
-        Type_Keys("More");
-        Press(Qt::Key_Return, Qt::ShiftModifier);
-        Type_Keys("games");
+        Write_Two_Lines("More", "games");
         Press(key);
         EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
         driver->Wait(6);

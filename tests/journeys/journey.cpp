@@ -47,6 +47,13 @@ void Journey::Type_Keys(const std::string& text) {
     }
 }
 
+void Journey::Write_Two_Lines(const std::string& first, const std::string& second) {
+    ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
+    Type_Keys(first);
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    Type_Keys(second);
+}
+
 QQuickItem* Journey::Tab_To(const std::function<bool(const QQuickItem&)>& wanted) {
     for (int tabs = 0; tabs < 80; ++tabs) {
         QTest::keyClick(&driver->Get_Window(), Qt::Key_Tab);

@@ -7,9 +7,6 @@
 #include "stores/profile/database_profile.h"
 #include "support/pack_play.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 namespace {
 
 using namespace settee;
@@ -235,10 +232,7 @@ TEST_F(Play_Journey, A_few_words_take_a_new_line_with_Shift_are_sent_with_Enter_
         fake::Play_Pack_To_End(phone, activity++);
         Tap("Feedback_Negative");
         Wait(0.6);
-        ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
-        Type_Keys("Kind");
-        Press(Qt::Key_Return, Qt::ShiftModifier);
-        Type_Keys("words");
+        Write_Two_Lines("Kind", "words");
         Press(key);
         Wait(0.6);
         EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
