@@ -449,6 +449,20 @@ TEST_F(Dev_Panel_Journey, On_a_device_that_is_not_listed_no_command_has_any) {
     }
 }
 
+TEST_F(Dev_Panel_Journey, Escape_closes_the_panel_and_then_the_sheet_below_it) {
+    panel.List_Device();
+    Start();
+    Tap("Open_Canvas", "Settings");
+    Tap("ShareFeedback");
+    driver->Touch(4);
+    Wait(0.5);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Dev");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Feedback");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_Settings");
+}
+
 TEST_F(Dev_Panel_Journey, The_editors_work_by_touch_on_a_small_screen) {
     Use_Small_German_Phone();
     panel.List_Device();

@@ -92,6 +92,23 @@ TEST_P(Engage_Journey, Names_an_answer_and_feedback_can_be_given_later) {
               message);
 }
 
+TEST_P(Engage_Journey, Feedback_takes_a_new_line_with_Shift_is_sent_with_Enter_and_left_with_Escape) {
+    for (const auto& key : {Qt::Key_Return, Qt::Key_Escape}) {
+        phone.Get<Master_Feedback>().Open_Canvas("Settings");
+        Wait(0.5);
+        Write_Two_Lines("More", "games");
+        Press(key);
+        EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+        driver->Wait(6);
+    }
+    std::vector<std::string> sent;
+    for (const auto& event : phone.analytics.Named("Feedback_Application")) {
+        sent.push_back(std::get<std::string>(event.properties.at("Trigger")) + " " +
+                       std::get<std::string>(event.properties.at("Description")));
+    }
+    EXPECT_THAT(sent, ElementsAre("Submit More\ngames", "Close More\ngames"));
+}
+
 TEST_P(Engage_Journey, Invitations_on_the_home_tabs_take_their_taps) {
     phone.Get<Master_Dev>().Get_Switches()._bln_Game_ShowAllActivity = true;
     phone.Get<Master_Home_Screen>().Enable_Initiate();

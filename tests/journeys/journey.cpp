@@ -1,5 +1,9 @@
 #include "journeys/journey.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
 #include <filesystem>
 
 namespace {
@@ -30,6 +34,40 @@ void Journey::Tap(const std::string& command, const std::string& text, int index
 void Journey::Wait(double seconds) {
     driver->Wait(seconds);
     Look();
+}
+
+void Journey::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&driver->Get_Window(), key, modifiers);
+    Wait(past_the_input_block);
+}
+
+void Journey::Type_Keys(const std::string& text) {
+    for (const char key : text) {
+        QTest::keyClick(&driver->Get_Window(), key);
+    }
+}
+
+void Journey::Write_Two_Lines(const std::string& first, const std::string& second) {
+    ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
+    Type_Keys(first);
+    Press(Qt::Key_Return, Qt::ShiftModifier);
+    Type_Keys(second);
+}
+
+QQuickItem* Journey::Tab_To(const std::function<bool(const QQuickItem&)>& wanted) {
+    for (int tabs = 0; tabs < 80; ++tabs) {
+        QTest::keyClick(&driver->Get_Window(), Qt::Key_Tab);
+        driver->Settle();
+        if (QQuickItem* focused = driver->Get_Window().activeFocusItem(); focused && wanted(*focused)) {
+            return focused;
+        }
+    }
+    ADD_FAILURE() << "Tab does not reach the control on " << phone.Top_Screen();
+    return nullptr;
+}
+
+QQuickItem* Journey::Tab_To(const std::string& command) {
+    return Tab_To([&](const QQuickItem& item) { return item.property("command").toString().toStdString() == command; });
 }
 
 void Journey::Look() {

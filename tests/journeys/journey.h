@@ -4,8 +4,11 @@
 
 #include "drive/driver.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 
 class Journey : public testing::Test {
@@ -18,6 +21,15 @@ protected:
     // A real tap, then time for the input block to pass.
     void Tap(const std::string& command, const std::string& text = {}, int index = 0);
     void Wait(double seconds);
+    // A key as the keyboard gives it, then time for the input block to pass.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types the text key by key into whatever has the focus.
+    void Type_Keys(const std::string& text);
+    // Tabs to the field of several lines and writes two lines in it, with Shift and Enter between them.
+    void Write_Two_Lines(const std::string& first, const std::string& second);
+    // Presses Tab until the control with the keyboard's focus is one that is wanted, and returns it.
+    QQuickItem* Tab_To(const std::function<bool(const QQuickItem&)>& wanted);
+    QQuickItem* Tab_To(const std::string& command);
     // Checks the top screen for problems. With SETTEE_SHOTS naming a folder, also leaves its picture there.
     void Look();
 

@@ -187,6 +187,62 @@ TEST_F(Play_Journey, The_finish_variant_asks_for_a_few_words_and_counts_characte
     }
 }
 
+TEST_F(Play_Journey, The_keyboard_plays_a_pack_as_its_buttons_do_and_Escape_leaves_each_screen_after_it) {
+    Start();
+    fake::Open_Activity(phone, pack);
+    Wait(0.5);
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
+    Begin(pack);
+    Press(Qt::Key_Left);
+    EXPECT_THAT(phone.analytics.Named("Pack-Play_Previous"), IsEmpty()) << "the first card has no way back";
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Left);
+    EXPECT_THAT(phone.analytics.Named("Pack-Play_Next"), SizeIs(1));
+    EXPECT_THAT(phone.analytics.Named("Pack-Play_Previous"), SizeIs(1));
+    for (size_t presses = 0; phone.Top_Screen() == "Canvas_Pack_Play" && presses <= Cards(pack).size(); ++presses) {
+        Press(Qt::Key_Right);
+    }
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Finished");
+    Wait(3);
+    ASSERT_TRUE(Tab_To("Feedback_Positive"));
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Latest_Rating(), 1);
+    Wait(1);
+
+    std::vector<std::string> left;
+    for (std::string top = phone.Top_Screen(); top != "Canvas_Home_ThisWeek" && left.size() < 6;
+         top = phone.Top_Screen()) {
+        left.push_back(top);
+        Press(Qt::Key_Escape);
+        Wait(0.5);
+    }
+    EXPECT_THAT(left, Contains("Canvas_Progress_Summary"));
+    EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
+}
+
+TEST_F(Play_Journey, A_few_words_take_a_new_line_with_Shift_are_sent_with_Enter_and_left_with_Escape) {
+    Start();
+    auto& switches = phone.Get<Database_AB_Setup>();
+    switches.Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
+    switches.Save_File();
+    Start();
+    std::vector<std::string> sent;
+    for (int activity = pack; const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        fake::Play_Pack_To_End(phone, activity++);
+        Tap("Feedback_Negative");
+        Wait(0.6);
+        Write_Two_Lines("Kind", "words");
+        Press(key);
+        Wait(0.6);
+        EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
+        sent.push_back(Latest<std::string>("Pack_Feedback", "Source") + " " +
+                       Latest<std::string>("Pack_Feedback", "Description"));
+        phone.Get<Master_Canvas>().Force_Close_All();
+    }
+    EXPECT_THAT(sent, ElementsAre("Submit Kind\nwords", "Close Kind\nwords"));
+}
+
 TEST_F(Play_Journey, The_question_of_the_day_closes_itself_after_a_like_and_does_not_ask_again) {
     Start();
     Tap("Activity_Daily_Interact");

@@ -8,6 +8,9 @@
 #include "stores/profile/database_profile.h"
 #include "support/views.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace {
 
 using namespace settee;
@@ -142,6 +145,31 @@ TEST_F(Scale_Journey, The_slider_answers_a_quiz_to_its_end) {
     Wait(5);
     EXPECT_NE(Profile().Get_Save_Quiz_ViaActivityIDQuiz(featured_quiz), nullptr);
     EXPECT_THAT(Recorded<float>("Quiz-Card_Final_Result", "Quiz_Card_Result"), Not(IsEmpty()));
+}
+
+TEST_F(Scale_Journey, Left_and_Right_turn_the_statements_as_the_buttons_do_and_leave_a_focused_scale_its_arrows) {
+    Start_With("AB_Scale_UI", 1);
+    Open_Quiz();
+    const std::string first = Statement();
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Statement(), first) << "Next is covered until there is an answer";
+    Tap("Set_Active", {}, 4);
+    Press(Qt::Key_Right);
+    EXPECT_NE(Statement(), first);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Statement(), first);
+
+    Start_With("AB_Scale_UI", 0);
+    Open_Quiz();
+    const QQuickItem* scale = Tab_To([](const QQuickItem& item) { return item.inherits("QQuickSlider"); });
+    ASSERT_TRUE(scale);
+    const double value = scale->property("value").toDouble();
+    Press(Qt::Key_Right);
+    EXPECT_GT(scale->property("value").toDouble(), value);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(scale->property("value").toDouble(), value);
+    EXPECT_EQ(Statement(), first);
+    EXPECT_THAT(Recorded<float>("Quiz-Play_Next", "Quiz_Card_Result"), ElementsAre(1));
 }
 
 class Check_In_Journey : public Scale_Journey, public testing::WithParamInterface<bool> {};

@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "stores/profile/database_profile.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace {
@@ -15,6 +16,9 @@ class Welcome_Journey : public Journey, public testing::WithParamInterface<bool>
 protected:
     [[nodiscard]] std::vector<std::string> Answer(std::string_view question) const {
         return phone.Get<settee::Database_Profile>().Get_MoreInfo_Save_viaQuestionName(question)->lststr_Option_Name;
+    }
+    [[nodiscard]] bool Offers(const std::string& command) {
+        return std::ranges::count(driver->Targets(), command, &drive::Target::command) > 0;
     }
 };
 
@@ -59,6 +63,43 @@ TEST_P(Welcome_Journey, A_couple_answers_the_questions_gives_their_names_and_is_
     EXPECT_THAT(Answer("Relationship-Status"), ElementsAre("NA"));
     EXPECT_THAT(Answer("Relationship-Duration"), ElementsAre("5-10 years"));
     EXPECT_THAT(Answer("Parent-Status"), ElementsAre("No"));
+}
+
+TEST_P(Welcome_Journey, Enter_goes_from_name_to_name_and_on_and_Escape_goes_back_a_step) {
+    if (GetParam()) {
+        Use_Small_German_Phone();
+    }
+    Start();
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Offers("Intro_Next")) << "the first step has no way back";
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(Offers("Personalize_Skip")) << "from the questionnaire";
+    Tap("Personalize_Skip");
+
+    const auto is_field = [](const QQuickItem& item) { return item.inherits("QQuickTextInput"); };
+    const QQuickItem* first = Tab_To(is_field);
+    Type_Keys("Maya");
+    Press(Qt::Key_Return);
+    const QQuickItem* second = driver->Get_Window().activeFocusItem();
+    ASSERT_TRUE(second && is_field(*second));
+    EXPECT_NE(second, first);
+    Type_Keys("Tom");
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(Offers("Gift_Next")) << "Enter in the last field presses Next";
+    EXPECT_THAT(phone.Get<settee::Master_Portfolio>().Get_List_String(), ElementsAre("Maya", "Tom"));
+
+    for (const char* step : {"Name_Next", "Personalize_Skip", "Intro_Next", "Intro_Next"}) {
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(Offers(step)) << step;
+    }
+    // Once from the questionnaire, three times from here: the first step sent nothing.
+    EXPECT_EQ(std::ranges::count_if(phone.analytics.Named("Welcome_Flow"),
+                                    [](const auto& event) {
+                                        return std::get<std::string>(event.properties.at("Panel_Action")) == "Previous";
+                                    }),
+              4);
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Welcome_Journey, testing::Bool(),

@@ -31,11 +31,13 @@ QString Program(const char* name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
-QPoint Middle_Of(const QJsonValue& rect) {
+QRect Rect_Of(const QJsonValue& rect) {
     const QJsonArray edges = rect.toArray();
-    return QRectF(edges[0].toDouble(), edges[1].toDouble(), edges[2].toDouble(), edges[3].toDouble())
-        .center()
-        .toPoint();
+    return QRectF(edges[0].toDouble(), edges[1].toDouble(), edges[2].toDouble(), edges[3].toDouble()).toAlignedRect();
+}
+
+QPoint Middle_Of(const QJsonValue& rect) {
+    return Rect_Of(rect).center();
 }
 
 std::string Text(const QJsonValue& value) {
@@ -86,16 +88,18 @@ public:
     [[nodiscard]] std::string Top_Screen() {
         return Ask({{"do", "state"}})["screens"].toArray().last().toString().toStdString();
     }
-    [[nodiscard]] QPoint Target(const QString& command, int index) {
+    [[nodiscard]] QJsonValue Target_Rect(const QString& command, int index) {
         int seen = 0;
         for (const QJsonValue target : Ask({{"do", "state"}})["targets"].toArray()) {
             if (target["command"].toString() == command && seen++ == index) {
-                return Middle_Of(target["rect"]);
+                return target["rect"];
             }
         }
         throw std::runtime_error("the driver shows no " + command.toStdString());
     }
-    [[nodiscard]] QPoint Input(int index) { return Middle_Of(Ask({{"do", "state"}})["inputs"].toArray().at(index)); }
+    [[nodiscard]] QPoint Target(const QString& command, int index) { return Middle_Of(Target_Rect(command, index)); }
+    [[nodiscard]] QJsonValue Input_Rect(int index) { return Ask({{"do", "state"}})["inputs"].toArray().at(index); }
+    [[nodiscard]] QPoint Input(int index) { return Middle_Of(Input_Rect(index)); }
     [[nodiscard]] QImage Shot() {
         Ask({{"do", "shot"}, {"path", _shot.c_str()}});
         return QImage(QString::fromStdString(_shot.string()));
@@ -129,8 +133,11 @@ public:
     }
     void Replace_Text(const QString& text) const {
         session::Run("xdotool", {"key", "ctrl+a", "Delete"});
-        session::Run("xdotool", {"type", "--delay", "30", text});
+        Type(text);
     }
+    void Type(const QString& text) const { session::Run("xdotool", {"type", "--delay", "30", text}); }
+    // A key by its X name, such as Tab, Return, KP_Enter, space, Right or Escape.
+    void Key(const QString& name) const { session::Run("xdotool", {"key", name}); }
     [[nodiscard]] QString Printed() { return _app.readAllStandardError(); }
 
 private:
@@ -148,6 +155,41 @@ protected:
         // The home screen's activities are picked at random, and the length of the first moves those below it.
         Await(command, point, guide.Top_Screen() == "Canvas_Home_ThisWeek" ? 1 : akin);
     }
+    // Presses the key in the window, as the driver taps the target that the key stands for.
+    void Press(const QString& key, const QString& command, int index = 0, double seconds = 1) {
+        guide.Ask({{"do", "tap"}, {"command", command}, {"index", index}});
+        guide.Wait(seconds);
+        Await(command, {}, guide.Top_Screen() == "Canvas_Home_ThisWeek" ? 1 : akin, key);
+    }
+    // Presses Tab until the focus ring is drawn on the control in that place of the window.
+    void Tab_To(const QJsonValue& place, const QString& step) {
+        const QRect rect = Rect_Of(place);
+        for (int tabs = 0; tabs < 60; ++tabs) {
+            window.Key("Tab");
+            if (Ring_Around(At_Rest(), rect)) {
+                return;
+            }
+        }
+        Keep(window.Grab(), step + "-unfocused");
+        throw std::runtime_error(step.toStdString() + ": Tab does not reach it");
+    }
+    void Tab_To(const QString& command, int index = 0) { Tab_To(guide.Target_Rect(command, index), command); }
+    // The ring's iris line lies within a few pixels of the control's edge, on its left and on its right.
+    static bool Ring_Around(const QImage& shown, const QRect& rect) {
+        const int y = rect.center().y();
+        const auto iris_near = [&](int edge, int inwards) {
+            for (int depth = 0; depth < 8; ++depth) {
+                const QPoint point(edge + depth * inwards, y);
+                const QRgb pixel = shown.valid(point) ? shown.pixel(point) : 0;
+                if (std::abs(qRed(pixel) - 0x4B) + std::abs(qGreen(pixel) - 0x3F) + std::abs(qBlue(pixel) - 0x8F) <
+                    40) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        return iris_near(rect.left(), 1) && iris_near(rect.right(), -1);
+    }
     void Type(int index, const QString& text) {
         const QPoint point = guide.Input(index);
         guide.Ask({{"do", "type"}, {"text", text}, {"index", index}});
@@ -158,11 +200,15 @@ protected:
     // Waits until the window looks as the driver's does, or, where the app has drawn something at random,
     // until it has changed and come to rest looking somewhat like it. As a person would, it clicks once the
     // window is at rest, and clicks again when the window comes to rest looking as it did before.
-    void Await(const QString& step, std::optional<QPoint> click = {}, double near = akin) {
+    // A key is pressed only once: a second press could do more than the driver did.
+    void Await(const QString& step, std::optional<QPoint> click = {}, double near = akin, const QString& key = {}) {
         const QImage expected = guide.Shot();
-        const QImage before = click ? At_Rest() : window.Grab();
+        const QImage before = click || !key.isEmpty() ? At_Rest() : window.Grab();
         if (click) {
             window.Click(*click);
+        }
+        if (!key.isEmpty()) {
+            window.Key(key);
         }
         QDeadlineTimer unchanged(1500ms);
         QDeadlineTimer at_rest(rest);
@@ -210,12 +256,38 @@ protected:
     }
     static void Keep(const QImage& image, const QString& name) { image.save("first-evening-" + name + ".png"); }
 
+    // What the window's evening saved is what the driver's did, and the window printed no warning.
+    QJsonObject Saved_As_Driven() {
+        const QJsonObject driven = Profile(driven_data);
+        EXPECT_TRUE(session::Eventually([&] {
+            return Profile(real_data)["lstinfo_Activity_Feedback_Save"] == driven["lstinfo_Activity_Feedback_Save"];
+        }));
+        const QJsonObject real = Profile(real_data);
+        EXPECT_TRUE(real["bln_Has_Passed_Welcome"].toBool());
+        EXPECT_EQ(Text(real["lstinfo_InfoPortfolio"]),
+                  R"([{"int_ID":1,"str_Name":"Maya"},{"int_ID":2,"str_Name":"Tom"}])");
+        for (const char* key : {"lstinfo_MoreInfo_Save", "lstinfo_Activity_Feedback_Save"}) {
+            EXPECT_EQ(Text(real[key]), Text(driven[key])) << key;
+        }
+        EXPECT_EQ(Text(real["lstinfo_Activity_Save"][0]["lstint_Completed_Applicable_ID"]),
+                  Text(driven["lstinfo_Activity_Save"][0]["lstint_Completed_Applicable_ID"]));
+        const std::string printed = window.Printed().toStdString();
+        EXPECT_THAT(printed, testing::Not(testing::AnyOf(testing::HasSubstr("qrc:"), testing::HasSubstr("QML"))))
+            << printed;
+        return real;
+    }
+
     [[nodiscard]] QJsonObject Profile(const std::filesystem::path& folder) const {
         QFile file(folder / "File_Profile.txt");
         return file.open(QIODevice::ReadOnly)
                    ? QJsonDocument::fromJson(file.readAll())["databaseInfoProfile"][0].toObject()
                    : QJsonObject();
     }
+
+    // The same answers on either evening, so that both homes begin with the same pack.
+    const std::vector<std::pair<QString, int>> questionnaire{{"Personalize_Next", 0}, {"Switch_Active", 0},
+                                                             {"Switch_Active", 2},    {"MoreInfo_Next", 0},
+                                                             {"Switch_Active", 1},    {"MoreInfo_Next", 0}};
 
     // Near enough for the partner whom the app picks at random to begin a card, far from a switch turned on.
     static constexpr double alike = 0.01;
@@ -238,13 +310,8 @@ private:
 TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_pointer_and_keyboard) {
     guide.Wait(3);
     Await("welcome");
-    for (const auto& [command, index] : std::vector<std::pair<QString, int>>{{"Intro_Next", 0},
-                                                                             {"Personalize_Next", 0},
-                                                                             {"Switch_Active", 0},
-                                                                             {"Switch_Active", 2},
-                                                                             {"MoreInfo_Next", 0},
-                                                                             {"Switch_Active", 1},
-                                                                             {"MoreInfo_Next", 0}}) {
+    Click("Intro_Next");
+    for (const auto& [command, index] : questionnaire) {
         Click(command, index);
     }
     while (guide.Top_Screen() == "Canvas_Welcome" && guide.Ask({{"do", "state"}})["inputs"].toArray().isEmpty()) {
@@ -274,24 +341,57 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_poin
         Click(way_on.at(top));
     }
 
-    // What the window's evening saved is what the driver's did.
-    const QJsonObject driven = Profile(driven_data);
-    ASSERT_TRUE(session::Eventually([&] {
-        return Profile(real_data)["lstinfo_Activity_Feedback_Save"] == driven["lstinfo_Activity_Feedback_Save"];
-    }));
-    const QJsonObject real = Profile(real_data);
-    EXPECT_TRUE(real["bln_Has_Passed_Welcome"].toBool());
-    EXPECT_EQ(Text(real["lstinfo_InfoPortfolio"]), R"([{"int_ID":1,"str_Name":"Maya"},{"int_ID":2,"str_Name":"Tom"}])");
+    const QJsonObject real = Saved_As_Driven();
     EXPECT_EQ(Text(real["lstinfo_MoreInfo_Save"][0]["lststr_Option_Name"]), R"(["Quality Time","Learn"])");
     EXPECT_EQ(Text(real["lstinfo_MoreInfo_Save"][1]["lststr_Option_Name"]), R"(["Packs"])");
-    for (const char* key : {"lstinfo_MoreInfo_Save", "lstinfo_Activity_Feedback_Save"}) {
-        EXPECT_EQ(Text(real[key]), Text(driven[key])) << key;
+}
+
+TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_alone) {
+    guide.Wait(3);
+    Await("welcome");
+    Tab_To("Intro_Next");
+    Press("Return", "Intro_Next");
+    for (const auto& [command, index] : questionnaire) {
+        Tab_To(command, index);
+        Press("space", command, index);
     }
-    EXPECT_EQ(Text(real["lstinfo_Activity_Save"][0]["lstint_Completed_Applicable_ID"]),
-              Text(driven["lstinfo_Activity_Save"][0]["lstint_Completed_Applicable_ID"]));
-    const std::string printed = window.Printed().toStdString();
-    EXPECT_THAT(printed, testing::Not(testing::AnyOf(testing::HasSubstr("qrc:"), testing::HasSubstr("QML"))))
-        << printed;
+    while (guide.Top_Screen() == "Canvas_Welcome" && guide.Ask({{"do", "state"}})["inputs"].toArray().isEmpty()) {
+        Tab_To("MoreInfo_Skip");
+        Press("Return", "MoreInfo_Skip");
+    }
+    Tab_To(guide.Input_Rect(0), "first name");
+    window.Type("Maya");
+    guide.Ask({{"do", "type"}, {"text", "Maya"}, {"index", 0}});
+    // Enter moves on to the second name, and from there presses Next.
+    window.Key("Return");
+    window.Type("Tom");
+    guide.Ask({{"do", "type"}, {"text", "Tom"}, {"index", 1}});
+    Press("KP_Enter", "Name_Next");
+    Tab_To("Gift_Next");
+    Press("Return", "Gift_Next");
+    ASSERT_EQ(guide.Top_Screen(), "Canvas_Home_ThisWeek");
+
+    Tab_To("Activity_Pack_Interact");
+    Press("Return", "Activity_Pack_Interact");
+    Tab_To("Start");
+    Press("space", "Start");
+    while (guide.Top_Screen() == "Canvas_Pack_Play") {
+        Press("Right", "Card_Next");
+    }
+    ASSERT_EQ(guide.Top_Screen(), "Canvas_Pack_Finished");
+    guide.Wait(2);
+    Tab_To("Feedback_Positive");
+    Press("space", "Feedback_Positive", 0, 2);
+    // Escape does what each screen's own way out does.
+    const std::map<std::string, QString> way_out{{"Canvas_Goal_Explanation", "Continue"},
+                                                 {"Canvas_Progress_Summary", "Close"},
+                                                 {"Canvas_Achievement_Earned", "Close"},
+                                                 {"Canvas_Streak", "Close"}};
+    for (std::string top = guide.Top_Screen(); top != "Canvas_Home_ThisWeek"; top = guide.Top_Screen()) {
+        ASSERT_TRUE(way_out.contains(top)) << top;
+        Press("Escape", way_out.at(top));
+    }
+    Saved_As_Driven();
 }
 
 } // namespace

@@ -252,8 +252,10 @@ void Driver::Type(const std::string& text, int index) {
     QTest::keyClick(&Get_Window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&Get_Window(), Qt::Key_Delete);
     for (const char32_t code : QString::fromStdString(text).toUcs4()) {
-        const Qt::Key key = code == U'\n' ? Qt::Key_Return : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, &Get_Window(), key, QString::fromUcs4(&code, 1), Qt::NoModifier);
+        // A new line is Shift and Return: Return alone moves on from the field.
+        const bool is_new_line = code == U'\n';
+        QTest::sendKeyEvent(QTest::Click, &Get_Window(), is_new_line ? Qt::Key_Return : Qt::Key_unknown,
+                            QString::fromUcs4(&code, 1), is_new_line ? Qt::ShiftModifier : Qt::NoModifier);
     }
     if (input) {
         input->setFocus(false);

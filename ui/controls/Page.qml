@@ -2,8 +2,9 @@ import QtQuick
 import Settee
 
 // The root of every canvas: a backdrop over the whole display, and content inside the safe area.
-// `view` is the canvas's controller; every command from inside goes to it.
-Item {
+// `view` is the canvas's controller; every command from inside goes to it. It is a focus scope, so
+// that the keys still reach it when the control that had the focus goes away.
+FocusScope {
     id: page
 
     required property var view
@@ -14,17 +15,40 @@ Item {
     property bool modal: true
     // How far the content rises as the page opens. With 0 it is simply there.
     property real entrance: 16
-    // Sent on Escape.
+    // The command of the screen's close button.
     property string closeCommand
+    // Sent on Escape: what the screen's own close or back control sends, if it has one.
+    property string escapeCommand: closeCommand
+    // The controls that Left and Right press, as a tap would, where the screen has a way back and on.
+    property Tap backward: null
+    property Tap forward: null
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 
     readonly property bool shown: canvas.shown
     readonly property var safeAnchors: canvas.safeArea.anchors
 
+    // Only what a tap could press: a shown control that takes input and lies under no Cover.
+    function press(control) {
+        if (control && control.visible && control.enabled && control.focusPolicy !== Qt.NoFocus)
+            control.clicked();
+    }
+
     focus: true
-    Keys.onEscapePressed: if (closeCommand) Shell.send(page, closeCommand)
-    onShownChanged: if (shown && entrance > 0) opening.restart()
+    Keys.onEscapePressed: if (escapeCommand) Shell.send(page, escapeCommand)
+    Keys.onLeftPressed: press(backward)
+    Keys.onRightPressed: press(forward)
+    onShownChanged: {
+        if (!shown)
+            return;
+        // A screen opens with no control chosen, also when it was open before.
+        rest.focus = true;
+        if (entrance > 0)
+            opening.restart();
+    }
+
+    // Holds the keyboard's focus while no control has it.
+    Item { id: rest; focus: true }
 
     MouseArea {
         anchors.fill: parent

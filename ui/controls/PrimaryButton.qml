@@ -12,6 +12,8 @@ Tap {
     property color borderColor: "transparent"
     // Looks unavailable, for a button under a Cover.
     property bool resting: false
+    // The screen's main action, which Enter in the last field before it presses.
+    property bool main: true
 
     Layout.fillWidth: true
     implicitHeight: Math.max(Theme.buttonHeight, implicitContentHeight + 16)

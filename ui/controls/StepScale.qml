@@ -60,7 +60,14 @@ T.Slider {
         height: 36
         radius: 18
         color: Theme.card
-        border.color: slider.visualFocus ? Theme.iris : slider.tone
-        border.width: slider.pressed || slider.visualFocus ? 9 : 5
+        border.color: slider.tone
+        border.width: slider.pressed ? 9 : 5
+
+        // Around the knob, clear of it, as the knob may be drawn in iris.
+        FocusRing {
+            anchors.margins: -7
+            radius: knob.radius + 7
+            visible: slider.visualFocus
+        }
     }
 }

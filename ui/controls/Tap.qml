@@ -31,6 +31,7 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     onClicked: target ? target.send(command) : Shell.send(tap, command)
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }

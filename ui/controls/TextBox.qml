@@ -14,6 +14,13 @@ FieldFrame {
     readonly property alias scroller: scroller
     readonly property string ruleText: element.text
 
+    // Enter moves on as in a one-line field; with Shift it begins a new line.
+    function enter(event) {
+        event.accepted = !(event.modifiers & Qt.ShiftModifier);
+        if (event.accepted)
+            goOn(area);
+    }
+
     Layout.fillWidth: true
     implicitHeight: 140
     focused: area.activeFocus
@@ -39,6 +46,8 @@ FieldFrame {
             font.pixelSize: Theme.body
             Accessible.name: box.placeholder
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
+            Keys.onReturnPressed: event => box.enter(event)
+            Keys.onEnterPressed: event => box.enter(event)
             onActiveFocusChanged: box.element.report("editing", activeFocus)
             onTextChanged: {
                 const excess = box.element.limit > 0 ? length - box.element.limit : 0;

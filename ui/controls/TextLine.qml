@@ -26,9 +26,9 @@ T.TextField {
     Accessible.name: placeholderText
     onTextEdited: element.report("text", text)
     onActiveFocusChanged: element.report("editing", activeFocus)
-    onAccepted: focus = false
+    onAccepted: frame.goOn(field)
 
-    background: FieldFrame { focused: field.activeFocus }
+    background: FieldFrame { id: frame; focused: field.activeFocus }
 
     Label {
         anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }

@@ -9,8 +9,13 @@ Page {
     readonly property int titleSize: height < 700 ? Theme.h2 : Theme.display
 
     entrance: 0
+    // The shown step's way back; the questionnaire's pages are shown when none of the steps is.
+    escapeCommand: intro.visible ? "" : personalize.visible ? personalize.previousCommand
+                 : names.visible ? names.previousCommand : gift.visible ? gift.previousCommand : "MoreInfo_Previous"
 
     WelcomeStep {
+        id: intro
+
         element: page.view.intro
         sprite: "scenes/sofa"
         actions: [
@@ -23,6 +28,8 @@ Page {
     }
 
     WelcomeStep {
+        id: personalize
+
         element: page.view.personalize
         sprite: "scenes/personalize"
         tint: Theme.lilac
@@ -66,6 +73,8 @@ Page {
     }
 
     WelcomeStep {
+        id: gift
+
         element: page.view.gift
         sprite: "scenes/gift"
         tint: Theme.butter

@@ -10,6 +10,8 @@ Page {
     readonly property real arrival: 1 - Math.pow(1 - view.animation.progress, 3)
 
     closeCommand: "Close"
+    // While a few words are asked for, only the close button's variant has a way out.
+    escapeCommand: !writing || view.closeVariant.active ? closeCommand : ""
 
     Item {
         anchors.fill: parent

@@ -9,6 +9,8 @@ Page {
 
     color: Theme.tint(view.colors, Theme.blush)
     closeCommand: "Close_Game"
+    backward: buttons.backButton
+    forward: buttons.nextButton
     backdrop: Confetti { element: page.view.confetti.generator; visible: !empty && page.view.confetti.active }
 
     ColumnLayout {
@@ -54,6 +56,8 @@ Page {
         }
 
         PlayButtons {
+            id: buttons
+
             Layout.margins: Theme.margin
             Layout.topMargin: page.height > 700 ? 28 : 12
             previous: page.view.previous

@@ -16,6 +16,9 @@ Item {
     // The controller's Play_Colors; without them the buttons are drawn in ink.
     property var colors: null
     readonly property color tone: colors ? colors.ink : Theme.ink
+    // For the page's Left and Right.
+    readonly property alias backButton: back
+    readonly property alias nextButton: forward
 
     Layout.fillWidth: true
     implicitHeight: Theme.buttonHeight

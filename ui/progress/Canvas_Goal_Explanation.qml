@@ -15,6 +15,7 @@ Sheet {
     }
 
     color: Theme.sage
+    escapeCommand: "Continue"
     actions: PrimaryButton { key: "Common_Continue"; command: "Continue" }
 
     Spare {}

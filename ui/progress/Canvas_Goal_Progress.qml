@@ -9,6 +9,7 @@ Sheet {
 
     color: Theme.sage
     scroll: view.scroll
+    escapeCommand: "Continue"
     actions: PrimaryButton { key: "Common_Continue"; command: "Continue" }
 
     Spare {}

@@ -20,6 +20,7 @@ Sheet {
     }
 
     scroll: view.scroll
+    escapeCommand: "Close"
     actions: PrimaryButton { key: "Common_Continue"; command: "Close" }
 
     Heading { key: "Progress-Summary_Header"; Layout.topMargin: 24 }

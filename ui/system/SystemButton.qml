@@ -3,7 +3,7 @@ import Settee
 
 // A button of a system sheet. The `main` one is filled.
 PrimaryButton {
-    property bool main: false
+    main: false
 
     implicitHeight: Math.max(48, implicitContentHeight + 12)
     target: Shell.sheets

@@ -37,11 +37,12 @@ StepScale {
         height: groove.height
         radius: Math.min(width, height) / 2
         color: groove.tone
-        border.color: groove.visualFocus ? Theme.iris : Theme.sand
+        border.color: Theme.sand
         border.width: groove.pressed ? 0 : 4
 
         Behavior on x { NumberAnimation { duration: Theme.quick } }
 
         Icon { anchors.centerIn: parent; symbol: "unfold_more"; rotation: 90; color: Theme.card }
+        FocusRing { radius: parent.radius; visible: groove.visualFocus }
     }
 }

@@ -17,6 +17,8 @@ Page {
 
     color: Theme.tint(colors, Theme.lilac)
     closeCommand: "Close"
+    backward: buttons.backButton
+    forward: buttons.nextButton
 
     ColumnLayout {
         anchors.fill: parent
@@ -91,6 +93,8 @@ Page {
         }
 
         PlayButtons {
+            id: buttons
+
             Layout.leftMargin: page.roomy ? 24 : 16
             Layout.rightMargin: Layout.leftMargin
             previous: page.view.previous

@@ -9,6 +9,9 @@ Page {
     readonly property bool roomy: height > 660
 
     closeCommand: second ? "Close_Two" : "Close"
+    // The two pages turn with Left and Right; Start is left to a deliberate press.
+    backward: back
+    forward: onward
 
     IconButton {
         id: close
@@ -76,6 +79,8 @@ Page {
         spacing: 12
 
         IconButton {
+            id: back
+
             visible: page.second
             size: Theme.buttonHeight
             outlined: true
@@ -84,7 +89,7 @@ Page {
             key: "Common_Back"
         }
 
-        PrimaryButton { visible: !page.second; key: "Common_Next"; command: "Start" }
+        PrimaryButton { id: onward; visible: !page.second; key: "Common_Next"; command: "Start" }
         PrimaryButton { visible: page.second; key: "Common_Start"; command: "Next" }
     }
 }

@@ -1,0 +1,131 @@
+// The mark of the focused control, measured in the window's pixels on the surfaces where controls sit:
+// berry and dark buttons, tinted tiles, the plum card, a drawing, paper and tints.
+#include "drive/inspection.h"
+#include "frame/screens/master_canvas.h"
+#include "journeys/journey.h"
+#include "support/pack_play.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cmath>
+
+namespace {
+
+// As the web's accessibility guidelines define them.
+double Luminance(QRgb pixel) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double Contrast(QRgb one, QRgb other) {
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// How plain the mark is where it crosses one side of the control, from its edge inwards: the best
+// contrast that two pixels side by side keep against what the control showed there before it had the
+// focus, and against what lies just outside it.
+struct Crossing {
+    double against_control = 0;
+    double against_surroundings = 0;
+};
+
+class Focus_Ring_Journey : public Journey {
+protected:
+    void SetUp() override { phone.Skip_Welcome(); }
+
+    // The four crossings of the control with that command, once the keyboard has reached it.
+    std::vector<Crossing> Measure(const std::string& command) {
+        QQuickItem* control = Tab_To(command);
+        if (!control) {
+            return {};
+        }
+        const QImage focused = Grab();
+        control->setFocus(false);
+        const QImage plain = Grab();
+        control->forceActiveFocus(Qt::TabFocusReason);
+
+        const QRect rect = drive::Scene_Rect(*control).toAlignedRect();
+        const QPoint middle = rect.center();
+        // From the edge inwards, and the way out.
+        const std::pair<QPoint, QPoint> sides[] = {{{rect.left(), middle.y()}, {1, 0}},
+                                                   {{rect.right(), middle.y()}, {-1, 0}},
+                                                   {{middle.x(), rect.top()}, {0, 1}},
+                                                   {{middle.x(), rect.bottom()}, {0, -1}}};
+        std::vector<Crossing> crossings;
+        for (const auto& [edge, inwards] : sides) {
+            // A side at the edge of the window has nothing around it.
+            const QPoint around = edge - 3 * inwards;
+            if (!plain.rect().contains(around)) {
+                continue;
+            }
+            const QRgb outside = plain.pixel(around);
+            Crossing crossing;
+            for (int depth = 0; depth + 1 < mark_width; ++depth) {
+                const QPoint here = edge + depth * inwards;
+                const QPoint next = here + inwards;
+                crossing.against_control =
+                    std::max(crossing.against_control, std::min(Contrast(focused.pixel(here), plain.pixel(here)),
+                                                                Contrast(focused.pixel(next), plain.pixel(next))));
+                crossing.against_surroundings =
+                    std::max(crossing.against_surroundings,
+                             std::min(Contrast(focused.pixel(here), outside), Contrast(focused.pixel(next), outside)));
+            }
+            crossings.push_back(crossing);
+        }
+        return crossings;
+    }
+
+    void Expect_Plain(const std::string& command) {
+        const auto crossings = Measure(command);
+        EXPECT_GE(crossings.size(), 2U) << command;
+        for (const Crossing& crossing : crossings) {
+            EXPECT_GE(crossing.against_control, 3) << command;
+            EXPECT_GE(crossing.against_surroundings, 3) << command;
+        }
+    }
+
+private:
+    static constexpr int mark_width = 7;
+
+    QImage Grab() {
+        driver->Settle();
+        return driver->Get_Window().grabWindow().convertToFormat(QImage::Format_RGB32).copy();
+    }
+};
+
+TEST_F(Focus_Ring_Journey, Is_plain_against_every_control_and_what_surrounds_it) {
+    Start();
+    // The plum card, a tinted tile and the footer on paper.
+    for (const char* command : {"Activity_Daily_Interact", "Activity_Pack_Interact", "Open_Canvas"}) {
+        Expect_Plain(command);
+    }
+    Tap("Activity_Pack_Interact");
+    Expect_Plain("Start");
+    Tap("Start");
+    Tap("Card_Next");
+    // A dark button, an outlined one and a bare one on the pack's tint.
+    for (const char* command : {"Card_Next", "Card_Previous", "Close_Game"}) {
+        Expect_Plain(command);
+    }
+    phone.Get<settee::Master_Canvas>().Force_Close_All();
+    fake::Play_Pack_To_End(phone, 101);
+    Wait(3);
+    // Over the drawing, and on paper.
+    for (const char* command : {"Generate_Shape", "Feedback_Positive"}) {
+        Expect_Plain(command);
+    }
+    Tap("Feedback_Positive");
+    Wait(1);
+    // A berry button on a tint.
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Goal_Explanation");
+    Expect_Plain("Continue");
+}
+
+} // namespace
