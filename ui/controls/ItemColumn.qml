@@ -78,9 +78,9 @@ Column {
         id: cells
 
         model: column.holder.items
-        onItemAdded: {
+        onItemAdded: (index, item) => {
             column.drawn = false;
-            column.tally();
+            column.waiting += (item as ItemSlot).near ? 0 : 1;
         }
         onItemRemoved: column.tally()
 
