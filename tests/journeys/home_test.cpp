@@ -140,7 +140,8 @@ TEST_F(Home_After_Welcome, The_tap_that_ends_the_welcome_flow_builds_the_section
     });
     EXPECT_EQ(seen, std::ranges::count_if(cells, [](const auto& slot) { return slot.shown && slot.built; }));
 
-    Wait(0.5);
+    // Frames alone build the others, a section each, without anyone reading the screen.
+    driver->Wait(0.2);
     for (const auto& slot : Slots_In_Sight(*screen).first) {
         EXPECT_FALSE(slot.put_off);
         EXPECT_EQ(slot.built, slot.shown);

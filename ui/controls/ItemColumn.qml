@@ -19,6 +19,7 @@ Column {
     property int waiting: 0
     property bool drawn: false
     property bool filling: false
+    property real pace: 0
 
     // Builds, from the top, the items put off that start within sight. Each is laid out as soon as
     // it is built, since the place of the next depends on its height.
@@ -72,6 +73,7 @@ Column {
     visible: holder.active && holder.count > 0
     spacing: 12
     onPositioningComplete: fill()
+    onPaceChanged: if (pace > 0) buildNext()
     onReachChanged: fill()
 
     Repeater {
@@ -101,8 +103,14 @@ Column {
         function onFrameSwapped() { column.drawn = true; }
     }
 
-    FrameAnimation {
+    // One step a frame: it runs on the clock of the animations, as the rules do on theirs.
+    NumberAnimation {
+        target: column
+        property: "pace"
+        from: 0
+        to: 1
+        duration: 1000
+        loops: Animation.Infinite
         running: column.waiting > 0 && column.drawn
-        onTriggered: column.buildNext()
     }
 }
