@@ -15,10 +15,11 @@ Column {
     property Flickable sight: null
     // How far below the sight the items are built at once.
     property real reach: 0
-    // How many items are put off.
+    // How many items are put off, and whether a frame has been drawn since the last one came.
     property int waiting: 0
     property bool drawn: false
     property bool filling: false
+    // Moves on with each frame of the animations while items wait.
     property real pace: 0
 
     // Builds, from the top, the items put off that start within sight. Each is laid out as soon as
@@ -103,7 +104,7 @@ Column {
         function onFrameSwapped() { column.drawn = true; }
     }
 
-    // One step a frame: it runs on the clock of the animations, as the rules do on theirs.
+    // The window advances the animations once for each frame that it draws.
     NumberAnimation {
         target: column
         property: "pace"
