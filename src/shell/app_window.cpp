@@ -50,21 +50,6 @@ Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     return Shell::Of(*view.engine());
 }
 
-// Does now what Qt Quick would do just before the next frame. Sizes flow down and wishes flow up,
-// so each layout is arranged before and after its children.
-void Arrange(QQuickItem& item) {
-    const bool arranges = item.inherits("QQuickLayout") || item.inherits("QQuickBasePositioner");
-    if (arranges) {
-        item.ensurePolished();
-    }
-    for (const auto children = item.childItems(); QQuickItem * child : children) {
-        Arrange(*child);
-    }
-    if (arranges) {
-        item.ensurePolished();
-    }
-}
-
 } // namespace
 
 void Choose_Graphics_Backend() {

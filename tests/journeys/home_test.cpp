@@ -30,6 +30,37 @@ const QQuickItem* Find_Item(const QQuickItem& item, const QString& name) {
     return nullptr;
 }
 
+// The slots of the first column on a screen that builds its items as they come into sight, with where
+// each starts on the window, and the bottom of that sight.
+struct Column_Slot {
+    bool shown;
+    bool built;
+    bool put_off;
+    double top;
+};
+
+std::pair<std::vector<Column_Slot>, double> Slots_In_Sight(const QQuickItem& item) {
+    if (const auto* sight = item.property("sight").value<QQuickItem*>()) {
+        std::vector<Column_Slot> cells;
+        for (const QQuickItem* slot : item.childItems()) {
+            if (slot->property("near").isValid()) {
+                const auto* view = slot->property("view").value<QObject*>();
+                cells.push_back({.shown = view && view->property("active").toBool(),
+                                 .built = slot->property("item").value<QQuickItem*>() != nullptr,
+                                 .put_off = !slot->property("near").toBool(),
+                                 .top = slot->mapToScene({}).y()});
+            }
+        }
+        return {cells, sight->mapToScene({0, sight->height()}).y()};
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        if (auto found = Slots_In_Sight(*child); !found.first.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
 class Home_Journey : public Journey {
 protected:
     void SetUp() override { phone.Skip_Welcome(); }
@@ -74,6 +105,55 @@ TEST_F(Home_Journey, The_footer_opens_one_tab_at_a_time_and_loses_the_score_unde
         phone.Get<settee::Master_Home_Screen>().Enable_Initiate();
         EXPECT_EQ(Find("Score").command.empty(), variant == 1);
     }
+}
+
+class Home_After_Welcome : public Journey {
+protected:
+    // Walks the welcome flow, and reads nothing of the home screen that its last tap opens.
+    const QQuickItem* Finish_Welcome() {
+        Start();
+        for (const char* command : {"Intro_Next", "Personalize_Skip", "Name_Next"}) {
+            Tap(command);
+        }
+        driver->Tap("Gift_Next");
+        return Find_Item(*driver->Get_Window().contentItem(), "Canvas_Home_ThisWeek");
+    }
+};
+
+TEST_F(Home_After_Welcome, The_tap_that_ends_the_welcome_flow_builds_the_sections_in_sight_and_the_others_after_it) {
+    Use_Small_German_Phone();
+    const auto* screen = Finish_Welcome();
+    ASSERT_NE(screen, nullptr);
+    const auto [cells, sight_end] = Slots_In_Sight(*screen);
+    const auto first_put_off = std::ranges::find_if(cells, [](const auto& slot) { return slot.shown && slot.put_off; });
+    ASSERT_NE(first_put_off, cells.end()) << "the first frame built every section";
+    EXPECT_GE(first_put_off->top, sight_end);
+    for (auto slot = cells.begin(); slot != first_put_off; ++slot) {
+        EXPECT_TRUE(!slot->shown || slot->built) << "section " << slot - cells.begin();
+    }
+    for (auto slot = first_put_off; slot != cells.end(); ++slot) {
+        EXPECT_FALSE(slot->built) << "section " << slot - cells.begin();
+    }
+    // What counts as seen is what stands in sight, built or not.
+    const auto seen = std::ranges::count_if(phone.analytics.user_properties, [](const auto& property) {
+        return property.first.starts_with("U_Section_Saw_Ever_ThisWeek-");
+    });
+    EXPECT_EQ(seen, std::ranges::count_if(cells, [](const auto& slot) { return slot.shown && slot.built; }));
+
+    // Frames alone build the others, a section each, without anyone reading the screen.
+    driver->Wait(0.2);
+    for (const auto& slot : Slots_In_Sight(*screen).first) {
+        EXPECT_FALSE(slot.put_off);
+        EXPECT_EQ(slot.built, slot.shown);
+    }
+}
+
+TEST_F(Home_After_Welcome, What_the_driver_reads_includes_the_sections_still_put_off) {
+    const auto* screen = Finish_Welcome();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(std::ranges::any_of(Slots_In_Sight(*screen).first, &Column_Slot::put_off));
+    EXPECT_FALSE(driver->Texts().empty());
+    EXPECT_FALSE(std::ranges::any_of(Slots_In_Sight(*screen).first, &Column_Slot::put_off));
 }
 
 TEST_F(Home_Journey, Sections_count_as_seen_when_they_come_into_view) {

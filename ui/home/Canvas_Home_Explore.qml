@@ -14,5 +14,5 @@ HomeTab {
         title: Loc.text("Home_Tab_Explore")
     }
 
-    ItemColumn { holder: tab.view.sections }
+    ItemColumn { holder: tab.view.sections; sight: tab.scroller }
 }

@@ -10,5 +10,5 @@ HomeTab {
         title: tab.view.names.text
     }
 
-    ItemColumn { holder: tab.view.sections; spacing: 16 }
+    ItemColumn { holder: tab.view.sections; spacing: 16; sight: tab.scroller }
 }

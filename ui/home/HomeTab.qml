@@ -7,6 +7,7 @@ Page {
     id: tab
 
     property alias spacing: column.spacing
+    readonly property alias scroller: column
     default property alias rows: column.rows
 
     entrance: 0

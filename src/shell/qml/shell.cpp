@@ -7,6 +7,20 @@
 
 namespace shell {
 
+// Sizes flow down and wishes flow up, so each layout is arranged before and after its children.
+void Arrange(QQuickItem& item) {
+    const bool arranges = item.inherits("QQuickLayout") || item.inherits("QQuickBasePositioner");
+    if (arranges) {
+        item.ensurePolished();
+    }
+    for (const auto children = item.childItems(); QQuickItem * child : children) {
+        Arrange(*child);
+    }
+    if (arranges) {
+        item.ensurePolished();
+    }
+}
+
 Shell& Shell::Of(QQmlEngine& engine) {
     return *engine.singletonInstance<Shell*>(qmlTypeId("Settee", 1, 0, "Shell"));
 }
@@ -46,6 +60,12 @@ QString Shell::lookUp(const QString& key, int /*revision*/) const {
 
 QUrl Shell::viewUrl(const QString& name) const {
     return QStringLiteral("qrc:/Settee/%1.qml").arg(name);
+}
+
+void Shell::arrange(QQuickItem* item) const {
+    if (item) {
+        Arrange(*item);
+    }
 }
 
 } // namespace shell

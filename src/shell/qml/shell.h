@@ -15,6 +15,9 @@ class World;
 
 namespace shell {
 
+// Does now what Qt Quick would do just before the next frame: lays out the item and all within it.
+void Arrange(QQuickItem& item);
+
 class Shell : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +45,8 @@ public:
     // The revision only makes a binding depend on the language; see Loc.qml.
     Q_INVOKABLE QString lookUp(const QString& key, int revision) const;
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
+    // For a screen that builds its items as they come into sight, and so must know where they are.
+    Q_INVOKABLE void arrange(QQuickItem* item) const;
 
 signals:
     void rootChanged();
