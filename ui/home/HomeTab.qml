@@ -19,7 +19,6 @@ Page {
             element: tab.view.scroll
             sideMargin: 0
             endMargin: 24
-            hintsMore: true
 
             Item { implicitHeight: 12 }
         },
