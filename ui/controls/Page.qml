@@ -20,8 +20,10 @@ FocusScope {
     // Sent on Escape: what the screen's own close or back control sends, if it has one.
     property string escapeCommand: closeCommand
     // The controls that Left and Right press, as a tap would, where the screen has a way back and on.
-    property Tap backward: null
-    property Tap forward: null
+    // Typed as items, so that a page with no buttons, such as the splash, loads no control types
+    // before its first frame.
+    property Item backward: null
+    property Item forward: null
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 
