@@ -36,5 +36,5 @@ Scroller {
         visible: scroller.hintsMore && opacity > 0
     }
 
-    ScrollMark { scroller: scroller; hintsMore: scroller.hintsMore; slack: fade.slack }
+    ScrollMark { scroller: scroller; hintsMore: scroller.hintsMore && fade.moreBelow }
 }
