@@ -24,11 +24,59 @@ FocusScope {
     // before its first frame.
     property Item backward: null
     property Item forward: null
+    // What a screen reader says as the page opens: its name. Without one it is the first heading in sight.
+    property string title
+    // What the page shows now, where that changes while it stays open, such as the card in play. It is
+    // said each time it changes, by the resting place and by the backward and forward controls.
+    property string subject
+    // The name that the reader hears.
+    readonly property string heard: title || (rest.found ? rest.found.text : "")
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 
     readonly property bool shown: canvas.shown
     readonly property var safeAnchors: canvas.safeArea.anchors
+
+    // Gives the resting place the focus, so that a screen reader hears where the couple now is: as the
+    // page opens, and as a step of it shows while it stays open. Until the step has settled a place that
+    // names nothing holds the focus; then the resting place takes it with the name of the first heading in
+    // sight, and so is announced also where it had the focus before. The keyboard sees no difference.
+    function arrive() {
+        hush.focus = true;
+        settling.restart();
+    }
+
+    function settle() {
+        // A control that has taken the focus meanwhile keeps it.
+        if (page.activeFocus && !hush.activeFocus)
+            return;
+        // The heading that the resting place names is not heard a second time.
+        if (rest.found)
+            rest.found.Accessible.ignored = false;
+        rest.found = page.title ? null : firstHeading(safePanel);
+        if (rest.found)
+            rest.found.Accessible.ignored = true;
+        rest.focus = true;
+    }
+
+    function firstHeading(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible || child.opacity === 0)
+                continue;
+            if (child.heading === true && child.text !== "" && inSight(child))
+                return child;
+            const found = firstHeading(child);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function inSight(item) {
+        const place = item.mapToItem(page, 0, 0);
+        return place.x + item.width > 0 && place.x < page.width && place.y + item.height > 0 && place.y < page.height;
+    }
 
     // Only what a tap could press: a shown control that takes input and lies under no Cover.
     function press(control) {
@@ -44,13 +92,27 @@ FocusScope {
         if (!shown)
             return;
         // A screen opens with no control chosen, also when it was open before.
-        rest.focus = true;
+        arrive();
         if (entrance > 0)
             opening.restart();
     }
 
-    // Holds the keyboard's focus while no control has it.
-    Item { id: rest; focus: true }
+    Item { id: hush }
+
+    Timer { id: settling; interval: 0; onTriggered: page.settle() }
+
+    // Holds the keyboard's focus while no control has it, and gives a screen reader the page's name.
+    Item {
+        id: rest
+
+        property Text found: null
+
+        focus: true
+        Accessible.role: Accessible.Heading
+        Accessible.name: page.heard
+        Accessible.ignored: Accessible.name === ""
+        Accessible.description: page.subject
+    }
 
     MouseArea {
         anchors.fill: parent
