@@ -50,12 +50,12 @@ FocusScope {
         // A control that has taken the focus meanwhile keeps it.
         if (page.activeFocus && !hush.activeFocus)
             return;
-        // The heading that the resting place names is not heard a second time.
+        // The heading that the resting place says is not heard a second time.
         if (rest.found)
             rest.found.Accessible.ignored = false;
-        rest.found = page.title ? null : firstHeading(safePanel);
+        rest.found = firstHeading(safePanel);
         if (rest.found)
-            rest.found.Accessible.ignored = true;
+            rest.found.Accessible.ignored = !page.title || rest.found.text === page.title;
         rest.focus = true;
     }
 
