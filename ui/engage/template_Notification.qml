@@ -68,14 +68,14 @@ Card {
         Dropdown {
             element: row.view.day
             aid: row.view.dayAid
-            Accessible.description: Loc.text("Notifications_Day")
+            label: Loc.text("Notifications_Day")
         }
         Dropdown {
             Layout.fillWidth: row.width < 320 && row.view.day.active
             Layout.preferredWidth: 128
             element: row.view.hour
             aid: row.view.hourAid
-            Accessible.description: Loc.text("Notifications_Hour")
+            label: Loc.text("Notifications_Hour")
         }
     }
 }
