@@ -15,8 +15,21 @@ Rectangle {
     visible: !element || element.active
     radius: height / 2
     color: Theme.track
+    // The share filled, in whole percent, as the reader hears it: taken once the fill comes to rest,
+    // so that a fill on its way is not heard as a stream of new names.
+    property int heard: 0
+
+    Component.onCompleted: heard = Math.round(fill * 100)
+    onFillChanged: settle.restart()
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: Math.round(fill * 100) + " %"
+    Accessible.name: heard + " %"
+
+    Timer {
+        id: settle
+
+        interval: 400
+        onTriggered: bar.heard = Math.round(bar.fill * 100)
+    }
 
     Rectangle {
         width: Math.max(height, bar.width * bar.fill)

@@ -80,8 +80,8 @@ FocusScope {
 
     // Only what a tap could press: a shown control that takes input and lies under no Cover.
     function press(control) {
-        if (control && control.visible && control.enabled && control.focusPolicy !== Qt.NoFocus)
-            control.clicked();
+        if (control)
+            control.press();
     }
 
     focus: true
