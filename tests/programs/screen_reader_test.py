@@ -108,17 +108,18 @@ class Reader:
 
     def find(self, role, name, root=None):
         for accessible in self.shown(root):
-            if accessible.getRoleName() == role and accessible.name == name:
+            if role in (None, accessible.getRoleName()) and accessible.name == name:
                 return accessible
         raise AssertionError(f"no {role} {name!r} in sight: {self.describe()}")
 
     def describe(self):
         return "; ".join(f"{a.getRoleName()} {a.name!r}" for a in self.shown())
 
-    def press(self, accessible):
+    def act(self, accessible, name):
+        """Does the action as a screen reader's own command, voice control or switch access would."""
         action = accessible.queryAction()
         names = [action.getName(index) for index in range(action.nActions)]
-        action.doAction(names.index("Press"))
+        action.doAction(names.index(name))
 
 
 class Screen_Reader(unittest.TestCase):
@@ -166,46 +167,77 @@ class Screen_Reader(unittest.TestCase):
     def profile(self):
         return json.loads((self.data / "File_Profile.txt").read_text())["databaseInfoProfile"][0]
 
-    def test_each_screen_is_heard_as_it_opens(self):
+    def expose(self, heading):
+        """Checks what the screen must expose, as SCREENS lists it."""
+        shown = self.reader.shown()
+        for roles, name, states, *actions in SCREENS[heading]:
+            with self.subTest(screen=heading, role=roles, name=name):
+                found = [a for a in shown if a.getRoleName() in roles.split("|") and a.name.startswith(name)]
+                self.assertTrue(found, f"no {roles} {name!r}: {self.reader.describe()}")
+                has = self.reader.states(found[0])
+                self.assertLessEqual({s for s in states if not s.startswith("!")}, has)
+                self.assertFalse({s[1:] for s in states if s.startswith("!")} & has)
+                if actions:
+                    action = found[0].queryAction()
+                    self.assertLessEqual(set(actions[0]), {action.getName(i) for i in range(action.nActions)})
+
+    def visit(self, heading, act, role="heading"):
+        self.arrive(heading, act, role)
+        if heading in SCREENS:
+            self.expose(heading)
+
+    def test_each_screen_is_heard_as_it_opens_and_exposes_what_it_is(self):
         reader = self.reader
         self.assertEqual(reader.focused[-1].name, "Ten minutes, just the\xa0two of you")
+        self.expose("Ten minutes, just the\xa0two of you")
         # The keyboard sees no difference: Tab goes to the first control, Enter presses it.
         self.key("Tab")
         reader.pump(0.5)
         self.assertEqual(reader.focused[-1].name, "Get started")
-        self.arrive("Let’s make it feel like yours", lambda: self.key("Return"))
-        # A step that a tap opens is heard as well, and the focus leaves the hidden button behind.
-        self.arrive("What would you like more of?", lambda: self.click(reader.find("push button", "Ask away")))
-        # A question of each kind: choices to tick, to rank, a dropdown, and two questions on one page.
-        for choice, way_on, heading in [("Quality time", "Next", "What sounds most like you?"),
+        self.visit("Let’s make it feel like yours", lambda: self.key("Return"))
+        # The Press action does what a tap does, and the step it opens is heard.
+        self.visit("What would you like more of?", lambda: reader.act(reader.find("push button", "Ask away"), "Press"))
+        # So does Toggle on a choice: the rules tick it, and save it with the answers.
+        quality = reader.find("check box", "Quality time")
+        reader.act(quality, "Toggle")
+        reader.pump(0.6)
+        self.assertIn("checked", reader.states(quality))
+        # A question of each kind: choices to rank, a dropdown, and two questions on one page.
+        for choice, way_on, heading in [(None, "Next", "What sounds most like you?"),
                                         ("Packs for a long evening", "Next", "Where are you two at?"),
                                         (None, "Skip", "Do you live together?"),
                                         (None, "Skip", "Who’s on the sofa?")]:
             if choice:
-                self.click(reader.find("push button", choice))
+                self.click(reader.find("check box", choice))
                 reader.pump(0.6)
-            self.arrive(heading, lambda: self.click(reader.find("push button", way_on)))
+            self.visit(heading, lambda: self.click(reader.find("push button", way_on)))
             reader.pump(0.5)
         for index, name in enumerate(["Maya", "Tom"]):
             self.click([a for a in reader.shown() if a.getRoleName() == "text"][index])
             subprocess.run(["xdotool", "type", "--delay", "30", name], check=True)
-        self.arrive("Maya and Tom, this is for you", lambda: self.click(reader.find("push button", "Next")))
-        self.arrive("This week", lambda: self.click(reader.find("push button", "Open our gift")))
-        # Each tab switch is heard, and the tab that was left is not in sight.
+        reader.pump(0.5)
+        self.expose("Who’s on the sofa?")
+        self.visit("Maya and Tom, this is for you", lambda: self.click(reader.find("push button", "Next")))
+        self.assertEqual(self.profile()["lstinfo_MoreInfo_Save"][0]["lststr_Option_Name"], ["Quality Time"])
+        self.visit("This week", lambda: self.click(reader.find("push button", "Open our gift")))
+        # Each tab switch is heard.
         for tab in ["Explore", "Score", "Settings", "This week"]:
-            self.arrive(tab, lambda: self.click(reader.find("push button", tab)))
+            self.visit(tab, lambda: self.click(reader.find(None, tab)))
 
         # A pack: its cover, its cards and its end.
         tiles = [a for a in reader.shown() if a.getRoleName() == "push button" and "cards" in " ".join(
-            [a.name] + [a.getChildAtIndex(i).name for i in range(a.childCount)])]
-        pack = tiles[0].name
+            [a.name, a.description] + [a.getChildAtIndex(i).name for i in range(a.childCount)])]
+        self.assertTrue(tiles, reader.describe())
+        pack = tiles[0].name.split(",")[0]
         self.arrive(pack, lambda: self.click(tiles[0]))
+        self.expose("cover")
         start = [a for a in reader.shown() if a.getRoleName() == "push button"][-1]
         reader.focused.clear()
         self.click(start)
         reader.pump(2)
         play = reader.focused[-1]
         self.assertEqual(play.getRoleName(), "heading")
+        self.expose("play")
         first_card = play.description
         self.assertTrue(first_card, "the first card is not heard as play opens")
         # On by the keyboard: Next keeps the focus and its ring, and says the card that it brought.
@@ -221,12 +253,67 @@ class Screen_Reader(unittest.TestCase):
             reader.described.clear()
             self.key(move)
             reader.pump(1.5)
-            self.assertTrue(reader.described, f"{move}: the new card is not heard")
-            self.assertIn("Next", reader.described)
+            self.assertIn("Next", reader.described, f"{move}: the new card is not heard")
             self.assertIn("focused", reader.states(next_button))
             cards.append(next_button.description)
         self.assertEqual(len(set(cards[:4])), 4, cards)
         self.assertEqual(cards[4], cards[2])
+
+        # The end of the pack, and the screens after it, each heard as it opens.
+        reader.focused.clear()
+        for _ in range(40):
+            if reader.focused and reader.focused[-1].getRoleName() == "heading":
+                break
+            self.click([a for a in reader.shown() if a.getRoleName() == "push button"][-1])
+            reader.pump(1)
+        self.expose("end")
+        reader.focused.clear()
+        self.click(reader.find("push button", "We liked it"))
+        # The weekly goal, "Time well spent", an achievement and the streak come as they are due; a sheet is
+        # heard as a dialog.
+        heard = []
+        for _ in range(6):
+            reader.pump(2.5)
+            last = reader.focused[-1]
+            heard.append((last.name, last.parent.getRoleName(), last.parent.name))
+            if last.name == "This week":
+                break
+            reader.focused.clear()
+            names = [a.name for a in reader.shown()]
+            self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!") if n in names)))
+        self.assertIn(("Time well spent", "dialog", "Time well spent"), heard)
+        self.assertIn(("Day 1 of your streak", "dialog", "Day 1 of your streak"), heard)
+        self.assertEqual(heard[-1][0], "This week")
+
+        # The streak as a sheet over home: its close button comes first, and Tab stays within it.
+        self.arrive("Day 1 of your streak", lambda: self.click(reader.find("push button", "Streak: 1")))
+        dialog = reader.focused[-1].parent
+        self.assertEqual((dialog.getRoleName(), dialog.name), ("dialog", "Day 1 of your streak"))
+        controls = [a for a in reader.shown(dialog) if "focusable" in reader.states(a) and a.getRoleName() != "label"]
+        self.assertEqual([a.name for a in controls], ["Close"], "the day marks only show the streak")
+        for _ in range(3):
+            self.key("Tab")
+            reader.pump(0.4)
+            self.assertEqual(reader.focused[-1].name, "Close")
+        self.arrive("This week", lambda: self.key("Return"))
+
+
+SCREENS = {
+    "Ten minutes, just the\xa0two of you": [("push button", "Get started", {"focusable"})],
+    "What would you like more of?": [("panel", "What would you like more of?", set()),
+                                     ("check box", "Quality time", {"!checked", "focusable"}, ["Toggle"])],
+    "What sounds most like you?": [("check box", "Packs for a long evening", {"!checked"}, ["Toggle"])],
+    "Where are you two at?": [("combo box", "Where are you two at?", {"focusable"})],
+    "Do you live together?": [("panel", "Do you live together?", set()),
+                              ("panel", "Do you have children?", set()),
+                              ("radio button|check box", "Yes", {"!checked"}, ["Toggle"]),
+                              ("radio button|check box", "No", {"!checked"}, ["Toggle"])],
+    "Who’s on the sofa?": [("text", "Your name", {"focusable"}), ("text", "Your partner’s name", {"focusable"})],
+    "This week": [("page tab", "This week", {"selected"}), ("page tab", "Explore", {"!selected"})],
+    "cover": [("push button", "Close", {"focusable"}, ["Press"])],
+    "play": [("progress bar", "", set()), ("push button", "Next", {"focusable"})],
+    "end": [("push button", "We liked it", {"focusable"}, ["Press"])],
+}
 
 
 if __name__ == "__main__":
