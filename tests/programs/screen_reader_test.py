@@ -66,10 +66,6 @@ class Reader:
         self.atspi, self.loop = pyatspi, GLib.MainContext.default()
         self.focused = []
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
-        self.described = []
-        pyatspi.Registry.registerEventListener(
-            lambda event: self.described.append(event.source.name),
-            "object:property-change:accessible-description")
 
     def heard(self, event):
         if event.detail1:
@@ -240,32 +236,40 @@ class Screen_Reader(unittest.TestCase):
         self.expose("play")
         first_card = play.description
         self.assertTrue(first_card, "the first card is not heard as play opens")
-        # On by the keyboard: Next keeps the focus and its ring, and says the card that it brought.
+        # On by the keyboard: each new card takes the focus, and is heard after the screen's name. The resting
+        # place that holds it stands in for Next, so Enter goes on to the card after.
         for _ in range(8):
             if reader.focused[-1].name == "Next":
                 break
             self.key("Tab")
             reader.pump(0.4)
-        next_button = reader.focused[-1]
-        self.assertEqual(next_button.name, "Next")
+        self.assertEqual(reader.focused[-1].name, "Next")
         cards = [first_card]
         for move in ["Return", "Return", "Right", "Left"]:
-            reader.described.clear()
+            reader.focused.clear()
             self.key(move)
             reader.pump(1.5)
-            self.assertIn("Next", reader.described, f"{move}: the new card is not heard")
-            self.assertIn("focused", reader.states(next_button))
-            cards.append(next_button.description)
+            self.assertTrue(reader.focused, f"{move}: the new card is not heard")
+            card = reader.focused[-1]
+            self.assertEqual(card.getRoleName(), "heading")
+            self.assertIn("focused", reader.states(card))
+            cards.append(card.description)
         self.assertEqual(len(set(cards[:4])), 4, cards)
         self.assertEqual(cards[4], cards[2])
+        # Tab goes on from Next as it did before the card came: back to the control before it.
+        self.key("shift+Tab")
+        reader.pump(0.5)
+        self.assertEqual(reader.focused[-1].name, "Back")
 
         # The end of the pack, and the screens after it, each heard as it opens.
-        reader.focused.clear()
         for _ in range(40):
-            if reader.focused and reader.focused[-1].getRoleName() == "heading":
+            if "We liked it" in [a.name for a in reader.shown()]:
                 break
+            reader.focused.clear()
             self.click([a for a in reader.shown() if a.getRoleName() == "push button"][-1])
             reader.pump(1)
+        self.assertEqual(reader.focused[-1].getRoleName(), "heading")
+        self.assertEqual(reader.focused[-1].name, "Nicely done,\nMaya and Tom!")
         self.expose("end")
         reader.focused.clear()
         self.click(reader.find("push button", "We liked it"))

@@ -26,24 +26,47 @@ FocusScope {
     property Item forward: null
     // What a screen reader says as the page opens: its name. Without one it is the first heading in sight.
     property string title
-    // What the page shows now, where that changes while it stays open, such as the card in play. It is
-    // said each time it changes, by the resting place and by the backward and forward controls.
+    // What the page shows now, where that changes while it stays open, such as the card in play. The
+    // reader hears it after the name, as the page opens and each time it changes.
     property string subject
     // The name that the reader hears.
-    readonly property string heard: title || (rest.found ? rest.found.text : "")
+    readonly property string heard: title || (found ? found.text : "")
+    // The heading that the name is taken from, and the resting place that says it.
+    property Text found: null
+    property Item resting: restA
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 
     readonly property bool shown: canvas.shown
     readonly property var safeAnchors: canvas.safeArea.anchors
 
-    // Gives the resting place the focus, so that a screen reader hears where the couple now is: as the
-    // page opens, and as a step of it shows while it stays open. Until the step has settled a place that
-    // names nothing holds the focus; then the resting place takes it with the name of the first heading in
-    // sight, and so is announced also where it had the focus before. The keyboard sees no difference.
+    // Gives a resting place the focus, so that a screen reader hears where the couple now is: as the page
+    // opens, as a step of it shows and as its subject changes while it stays open. Until the page has
+    // settled a place that names nothing holds the focus. Then the other of the two resting places takes
+    // it, with the name of what is in sight: a reader announces only a focus that moves to another object.
+    // Where a control had the focus, such as Next, the resting place stands in for it: its ring stays, and
+    // the keys do what they did there.
     function arrive() {
+        const control = Window.activeFocusItem;
+        const resting = restA.activeFocus ? restA : restB.activeFocus ? restB : null;
+        if (resting) {
+            settling.standsFor = resting.standsFor;
+            settling.ringed = resting.ringed;
+        } else {
+            const held = page.activeFocus && control?.standIn !== undefined;
+            settling.standsFor = held ? control : null;
+            settling.ringed = held && control.visualFocus === true;
+        }
         hush.focus = true;
         settling.restart();
+    }
+
+    // Where the focus is at rest or on a control that can be tapped, a new subject takes it; a control
+    // of another kind, such as an answer scale, keeps it.
+    function arriveAtSubject() {
+        const control = Window.activeFocusItem;
+        if (shown && activeFocus && (control === restA || control === restB || control?.standIn !== undefined))
+            arrive();
     }
 
     function settle() {
@@ -51,12 +74,17 @@ FocusScope {
         if (page.activeFocus && !hush.activeFocus)
             return;
         // The heading that the resting place says is not heard a second time.
-        if (rest.found)
-            rest.found.Accessible.ignored = false;
-        rest.found = firstHeading(safePanel);
-        if (rest.found)
-            rest.found.Accessible.ignored = !page.title || rest.found.text === page.title;
-        rest.focus = true;
+        if (found)
+            found.Accessible.ignored = false;
+        found = firstHeading(safePanel);
+        if (found)
+            found.Accessible.ignored = !title || found.text === title;
+        const next = resting === restA ? restB : restA;
+        resting.standsFor = null;
+        next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
+        next.ringed = next.standsFor !== null && settling.ringed;
+        resting = next;
+        next.focus = true;
     }
 
     function firstHeading(item) {
@@ -97,22 +125,67 @@ FocusScope {
             opening.restart();
     }
 
-    Item { id: hush }
+    // A resting place: it holds the keyboard's focus while no control has it, and gives a screen reader
+    // the page's name. Standing in for a control, it shows that control's ring and passes it the keys.
+    component Rest: Item {
+        id: place
 
-    Timer { id: settling; interval: 0; onTriggered: page.settle() }
+        // The page, which the component's scope does not see by its id.
+        required property var host
+        property Item standsFor: null
+        // Whether the control showed its ring, which then stays.
+        property bool ringed: false
+        property Item ringShownOn: null
+        readonly property bool chosen: host.resting === place
 
-    // Holds the keyboard's focus while no control has it, and gives a screen reader the page's name.
-    Item {
-        id: rest
-
-        property Text found: null
-
-        focus: true
         Accessible.role: Accessible.Heading
-        Accessible.name: page.heard
-        Accessible.ignored: Accessible.name === ""
-        Accessible.description: page.subject
+        Accessible.name: chosen ? host.heard : ""
+        Accessible.description: chosen ? host.subject : ""
+        Accessible.ignored: !chosen || host.heard === ""
+        Keys.onReturnPressed: event => pass(event)
+        Keys.onEnterPressed: event => pass(event)
+        Keys.onSpacePressed: event => pass(event)
+        Keys.onTabPressed: event => moveOn(event, true)
+        Keys.onBacktabPressed: event => moveOn(event, false)
+        onActiveFocusChanged: if (!activeFocus) standsFor = null
+        onStandsForChanged: showRing()
+        onRingedChanged: showRing()
+
+        function showRing() {
+            if (ringShownOn)
+                ringShownOn.standIn = false;
+            ringShownOn = ringed ? standsFor : null;
+            if (ringShownOn)
+                ringShownOn.standIn = true;
+        }
+
+        function pass(event) {
+            event.accepted = standsFor !== null;
+            host.press(standsFor);
+        }
+
+        function moveOn(event, forward) {
+            event.accepted = standsFor !== null;
+            if (standsFor)
+                standsFor.nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        }
     }
+
+    Item { id: hush }
+    Rest { id: restA; host: page; focus: true }
+    Rest { id: restB; host: page }
+
+    Timer {
+        id: settling
+
+        property Item standsFor: null
+        property bool ringed: false
+
+        interval: 0
+        onTriggered: page.settle()
+    }
+
+    onSubjectChanged: if (subject !== "") arriveAtSubject()
 
     MouseArea {
         anchors.fill: parent

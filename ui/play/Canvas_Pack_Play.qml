@@ -68,7 +68,6 @@ Page {
             next: page.view.next
             label: page.view.nextLabel
             colors: page.view.colors
-            subject: page.subject
         }
     }
 }

@@ -15,8 +15,6 @@ Item {
     property var blocker: null
     // The controller's Play_Colors; without them the buttons are drawn in ink.
     property var colors: null
-    // What the screen shows now: the two buttons say it, so that it is heard again once it has changed.
-    property string subject
     readonly property color tone: colors ? colors.ink : Theme.ink
     // For the page's Left and Right.
     readonly property alias backButton: back
@@ -35,7 +33,6 @@ Item {
         symbol: "arrow_back"
         key: "Common_Back"
         textColor: buttons.tone
-        Accessible.description: buttons.subject
     }
 
     PrimaryButton {
@@ -49,7 +46,6 @@ Item {
         color: buttons.tone
         textColor: buttons.colors ? buttons.colors.onInk : Theme.card
         resting: buttons.blocker !== null && buttons.blocker.active
-        Accessible.description: buttons.subject
     }
 
     Cover {

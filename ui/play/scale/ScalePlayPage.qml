@@ -104,7 +104,6 @@ Page {
             label: page.view.nextLabel
             blocker: page.blocker
             colors: page.colors
-            subject: page.subject
         }
     }
 }
