@@ -204,23 +204,24 @@ ADDRESS_WORDS = {
     "English": (r"yourself", r"yourselves|you two|both of you|you both|each of you"),
     "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
                r"vous|votre|vos|vôtres?"),
-    "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|möchtest|"
-               r"musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
-               r"erzähl|nenn|sag|zeig|beschreib|schreib|denk|überleg|schau|hör|frag|gib|nimm|lies|such|wähl|lass|mach",
+    "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
+               r"möchtest|musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
+               r"erzähl|nenn|sag|zeig|beschreib|schreib|denk|überleg|schau|hör|frag|gib|nimm|lies|such|wähl|"
+               r"lass|mach",
                r"euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
     "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue|hai|avevi|eri|puoi|vuoi|sai|devi|fai|stai|vai|potresti|vorresti|"
                 r"dovresti|saresti|avresti|faresti|\w+[ei]resti|dimmi|fammi|dammi|raccontami|mostrami|spiegami",
-                r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|sareste|avreste|"
-                r"fareste|\w+[ei]reste|ditemi|raccontateci"),
+                r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|"
+                r"sareste|avreste|fareste|\w+[ei]reste|ditemi|raccontateci"),
     "Polish": (r"ty|ci|cię|ciebie|tobie|tobą|twój|twoj\w*|twoi\w*|twe\w*|twym|twą|jesteś|\w+łeś|\w+łaś|\w*byś|"
-               r"(?!(?:na|wa|pa|toma)sz\b)\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|wyobraź|"
-               r"zastanów|spróbuj|zdradź|wskaż|dokończ|nazwij|zgadnij",
+               r"(?!(?:na|wa|pa|toma|my)sz\b)\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|"
+               r"wyobraź|zastanów|spróbuj|zdradź|wskaż|dokończ|nazwij|zgadnij",
                r"wy|wam|was|wami|wasz\w*|wasi|jesteście|macie|\w+liście|\w+łyście|\w*byście"),
     "Portuguese": (r"tu|você|te|ti|contigo|teu|tua|teus|tuas", r"vocês|vós|convosco|voss[oa]s?"),
-    "Spanish": (r"tú|tu|tus|te|ti|contigo|tuy[oa]s?|eres|fuiste|estás|estabas|has|habías|tienes|tenías|"
+    "Spanish": (r"tú|tu|tus|te|ti|contigo|tuy[oa]s?|usted|eres|fuiste|estás|estabas|has|habías|tienes|tenías|"
                 r"puedes|podías|quieres|querías|sabes|sabías|vas|haces|hiciste|\w+rías|dime|cuéntame|hazme|dame",
-                r"vosotros|vosotras|os|vuestr\w*|sois|erais|fuisteis|estáis|habéis|tenéis|podéis|queréis|sabéis|"
-                r"vais|hacéis|\w+ríais|\w+asteis|\w+isteis|decidme|contadme"),
+                r"vosotros|vosotras|ustedes|os|vuestr\w*|sois|erais|fuisteis|estáis|habéis|tenéis|podéis|"
+                r"queréis|sabéis|vais|hacéis|\w+ríais|\w+asteis|\w+isteis|decidme|contadme"),
 }
 # Words spelled like an address word that say something else: a tone of voice, "those" who, and shelves,
 # shops and such that end like a verb of "would you".

@@ -57,13 +57,13 @@ BROKEN_RECORDS = [
      "card for both"),
     ("Loc_Spanish", "Card_15101", {"str_Description": "¿Quién de los dos haría tu maleta?"},
      "File_Loc_Spanish.txt: id {id}", "card for both"),
-    ("Loc_English", "Card_10103", {"str_Description": "Write yourself a dictionary of words only you two understand."},
+    ("Loc_English", "Card_10103", {"str_Description": "Write yourself a dictionary of words only you two know."},
      "File_Loc_English.txt: id {id}", "card for both"),
     ("Loc_French", "Card_10103", {"str_Description": "Rédigez les trois premières entrées de ton dictionnaire."},
      "File_Loc_French.txt: id {id}", "card for both"),
-    ("Loc_Italian", "Card_10103", {"str_Description": "Scrivete tre voci del dizionario delle parole che hai inventato."},
+    ("Loc_Italian", "Card_10103", {"str_Description": "Scrivete tre voci del dizionario che hai inventato."},
      "File_Loc_Italian.txt: id {id}", "card for both"),
-    ("Loc_Polish", "Card_10103", {"str_Description": "Ułóżcie trzy hasła do słownika, który zna tylko twoja rodzina."},
+    ("Loc_Polish", "Card_10103", {"str_Description": "Ułóżcie trzy hasła do słownika, który zna twoja rodzina."},
      "File_Loc_Polish.txt: id {id}", "card for both"),
     ("Loc_Portuguese", "Card_15101", {"str_Description": "Quem levaria a tua mala com nove mudas de roupa?"},
      "File_Loc_Portuguese.txt: id {id}", "card for both"),
@@ -102,9 +102,11 @@ BROKEN_RECORDS = [
 # Every word by which each language says "you" to one partner and to both, and texts that say it to nobody: what
 # only looks like an address word, and quoted speech.
 ADDRESS_FORMS = {
-    "English": ("yourself", "yourselves, you two, both of you, you both, each of you",
+    "English": ("yourself",
+                "yourselves, you two, both of you, you both, each of you",
                 ["What do you miss?", "Say “Tell me about yourself” as a stranger would."]),
-    "French": ("tu te t’ t' toi ton ta tes tien tienne tiennes", "vous votre vos vôtre vôtres",
+    "French": ("tu te t’ t' toi ton ta tes tien tienne tiennes",
+               "vous votre vos vôtre vôtres",
                ["Sur quel ton ?", "Quand le ton monte, respirez.", "Le tonton arrive.", "Je tiens parole.",
                 "Dites « Tu viens ? »"]),
     "German": ("du dich dir dein deine deinem deinen deiner deines bist hast wirst warst wärst kannst könntest "
@@ -127,13 +129,15 @@ ADDRESS_FORMS = {
                "wy wam was wami wasz wasza wasze waszego waszej waszym waszymi wasi jesteście macie byliście "
                "byłyście zrobilibyście",
                ["Rodzina to ci, którzy nas wychowali.", "To ci sami ludzie.", "Nasz dom stoi.", "Tomasz gotuje.",
-                "Ktoś coś kiedyś powiedział.", "Powiedzcie „Kocham cię” szeptem."]),
-    "Portuguese": ("tu você te ti contigo teu tua teus tuas", "vocês vós convosco vosso vossa vossos vossas",
+                "Mysz w spiżarni.", "Ktoś coś kiedyś powiedział.", "Powiedzcie „Kocham cię” szeptem."]),
+    "Portuguese": ("tu você te ti contigo teu tua teus tuas",
+                   "vocês vós convosco vosso vossa vossos vossas",
                    ["Até amanhã.", "Um chá com torradas.", "Digam “Te amo” baixinho."]),
-    "Spanish": ("tú tu tus te ti contigo tuyo tuya tuyos tuyas eres fuiste estás estabas has habías tienes tenías "
-                "puedes podías quieres querías sabes sabías vas haces hiciste harías podrías dime cuéntame hazme dame",
-                "vosotros vosotras os vuestro vuestra vuestros vuestras sois erais fuisteis estáis habéis tenéis "
-                "podéis queréis sabéis vais hacéis haríais podríais dejasteis perdisteis decidme contadme",
+    "Spanish": ("tú tu tus te ti contigo tuyo tuya tuyos tuyas usted eres fuiste estás estabas has habías tienes "
+                "tenías puedes podías quieres querías sabes sabías vas haces hiciste harías podrías dime cuéntame "
+                "hazme dame",
+                "vosotros vosotras ustedes os vuestro vuestra vuestros vuestras sois erais fuisteis estáis habéis "
+                "tenéis podéis queréis sabéis vais hacéis haríais podríais dejasteis perdisteis decidme contadme",
                 ["Las estanterías del salón.", "Una tarde de té.", "Mi tío dice «¿Tú qué sabes?»"]),
 }
 
