@@ -34,9 +34,10 @@ Flickable {
         return item !== null;
     }
 
+    // A view that has stopped moving is at rest, whatever speed it last measured.
     function report() {
         if (element)
-            element.report("scroll", [offset, range, horizontal ? horizontalVelocity : verticalVelocity]);
+            element.report("scroll", [offset, range, moving ? (horizontal ? horizontalVelocity : verticalVelocity) : 0]);
     }
 
     // Waits until the layout has settled, because the rules may answer by measuring it.

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "shell/bridge/view_proxy.h"
 
+#include <QEvent>
 #include <QQmlEngine>
 
 namespace shell {
@@ -42,6 +43,17 @@ void Shell::Redraw_Texts() {
 void Shell::Set_Sheets(System_Sheets& sheets) {
     _sheets = &sheets;
     emit sheetsChanged();
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+    case QEvent::Wheel: Expect_Input(); break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Shell::send(QQuickItem* item, const QString& command) const {

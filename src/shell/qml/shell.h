@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QWindow>
 
 namespace engine {
 class World;
@@ -36,6 +37,11 @@ public:
     bool Set_Root(QObject* root);
     void Redraw_Texts();
     void Set_Sheets(System_Sheets& sheets);
+    // Input is about to reach the screens: what a screen has put off for later is built first, so
+    // that the input meets it. Watching a window, the shell does this before each press, key and turn
+    // of the wheel that the window is given.
+    void Expect_Input() { emit inputComing(); }
+    void Watch_Input(QWindow& window) { window.installEventFilter(this); }
 
     [[nodiscard]] QVariant root() const { return QVariant::fromValue(_root.data()); }
     [[nodiscard]] int textRevision() const { return _text_revision; }
@@ -52,8 +58,11 @@ signals:
     void rootChanged();
     void textRevisionChanged();
     void sheetsChanged();
+    void inputComing();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     engine::World* _world = nullptr;
     QPointer<QObject> _root;
     System_Sheets* _sheets = nullptr;
