@@ -46,7 +46,7 @@ protected:
     }
 
     template <class Record> Shared<Record> Saved(const std::string& file, std::optional<int> id = {}) const {
-        const auto records = From_Json<Record>(platform::desktop::Data_Folder(data).Read(file).text).value();
+        const auto records = From_Json<Record>(platform::desktop::Read_File(data / file).text).value();
         const auto found = std::ranges::find_if(records, [&](const auto& each) { return !id || each->int_ID == id; });
         return records.at(found - records.begin());
     }

@@ -71,7 +71,7 @@ TEST_F(Reminders, One_arrives_on_time_after_the_app_has_closed_and_a_click_opens
 
     ASSERT_TRUE(Await_Received(1));
     EXPECT_GE(clock.Now(), due);
-    EXPECT_NO_THROW(platform::desktop::Data_Folder{data}) << "the courier must not hold the folder's lock";
+    EXPECT_NO_THROW(platform::desktop::Data_Folder(data, log)) << "the courier must not hold the folder's lock";
     EXPECT_TRUE(Eventually([&] { return Autostart_Entries().empty() && dunst->Count_Shown() == 1; }));
 
     dunst->Click();

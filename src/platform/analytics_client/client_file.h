@@ -16,7 +16,7 @@ public:
     // Empty when the file is missing or cannot be read.
     [[nodiscard]] std::string Read() const {
         Read_Result result = _files.Read(_name);
-        if (result.status == Read_Result::Status::Failed) {
+        if (result.status == Read_Result::Status::Failed || result.status == Read_Result::Status::Unusable) {
             _log.Write("analytics: " + result.text);
             return {};
         }
