@@ -196,4 +196,13 @@ TEST(Saved_Schedule, A_damaged_one_is_refused) {
     }
 }
 
+TEST(Saved_Schedule, A_text_that_is_not_utf8_is_saved_so_that_the_schedule_reads_back) {
+    const platform::desktop::Schedule schedule{
+        .permitted = true, .reminders = {{.id = 1, .kind = 2, .title = "Tea\xED\xB0\x80", .body = "cake\xFF"}}};
+    const auto read = platform::desktop::Parse_Schedule(platform::desktop::To_Json(schedule));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->reminders.at(0).title, "Tea\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(read->reminders.at(0).body, "cake\uFFFD");
+}
+
 } // namespace
