@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -185,6 +187,23 @@ TEST_F(Reminders, The_autostart_entry_of_a_deleted_data_folder_removes_itself) {
     Log_In();
     EXPECT_TRUE(Eventually([&] { return Autostart_Entries().empty() && Count_Couriers() == 0; }));
     EXPECT_FALSE(std::filesystem::exists(data));
+}
+
+TEST_F(Reminders, Arrive_with_a_pipe_and_links_in_place_of_the_schedule_and_its_locks) {
+    Close_App();
+    for (const char* name : {"reminders.json", "reminders.lock"}) {
+        ASSERT_EQ(::mkfifo((data / name).c_str(), 0600), 0);
+    }
+    std::filesystem::create_symlink("/dev/zero", data / "reminders.running");
+    Open_App();
+    Allow();
+    Schedule(12, 300ms);
+    Close_App();
+    ASSERT_TRUE(Await_Received(1));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("reminders.json is a pipe, not a file")));
+    for (const char* name : {"reminders.json", "reminders.lock", "reminders.running"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / name))) << name;
+    }
 }
 
 TEST(Saved_Schedule, A_damaged_one_is_refused) {
