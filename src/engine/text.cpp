@@ -120,6 +120,10 @@ std::string Valid_Utf8(std::string_view text) {
     return valid;
 }
 
+std::string Valid_Parsed_Utf8(std::string_view text) {
+    return text.find('\xED') == std::string_view::npos ? std::string(text) : Valid_Utf8(text);
+}
+
 int Utf16_Length(std::string_view text) {
     int units = 0;
     while (!text.empty()) {

@@ -105,8 +105,11 @@ TEST_F(OnlineProgram, TakesAnOverrideJoinsATestAndDeliversItsEvents) {
 }
 
 TEST_F(OnlineProgram, ALoneSurrogateInATestsNameReachesNoFileAndNoBatchAsInvalidUtf8) {
+    // The test's name and the keys of its groups' settings, which both turn the setting on.
     edit = [](std::string document) {
-        return engine::Replace_All(document, R"("str_Name": "Flow")", R"("str_Name": "Flow\udc00")");
+        return engine::Fill(document, {{R"("Flow")", R"("Flow\udc00")"},
+                                       {R"("Flow_)", R"("Flow\udc00_)"},
+                                       {R"("bln_Value": false)", R"("bln_Value": true)"}});
     };
     Start();
     std::ignore = loopback::Run_Until(
@@ -118,6 +121,8 @@ TEST_F(OnlineProgram, ALoneSurrogateInATestsNameReachesNoFileAndNoBatchAsInvalid
 
     const QJsonObject& assigned = delivered["AB_Participant_Assigned"];
     EXPECT_EQ(assigned["properties"]["AB_Name"].toString().toStdString(), "Flow\uFFFD\uFFFD\uFFFD");
+    // The name and the keys read alike, so the group's settings are found.
+    EXPECT_TRUE(Saved<Info_AB_Setup>("File_AB_Setup.txt", 1)->bln_Value);
     const auto is_utf8 = [](const std::string& text) { return engine::Valid_Utf8(text) == text; };
     EXPECT_TRUE(std::ranges::all_of(bodies, is_utf8));
     for (const char* file : {"analytics_user.json", "analytics_queue.jsonl", "File_AB.txt", "File_Profile.txt"}) {

@@ -33,8 +33,7 @@ struct Reader {
         return {};
     }
     std::string Text(const rapidjson::Value& object, const char* key) {
-        const char* text = Get<const char*>(object, key);
-        return text ? text : "";
+        return Get<const char*>(object, key) ? Json_Text(object[key]) : "";
     }
 
     bool is_whole = true;
