@@ -58,7 +58,7 @@ protected:
     std::map<QString, QJsonObject> delivered;
     std::vector<std::string> bodies;
     // Changes the documents as they are served.
-    std::function<std::string(std::string)> edit = [](std::string document) { return document; };
+    std::function<std::string(const std::string&)> edit = [](const std::string& document) { return document; };
     loopback::Server server;
     QProcess program;
 
@@ -106,7 +106,7 @@ TEST_F(OnlineProgram, TakesAnOverrideJoinsATestAndDeliversItsEvents) {
 
 TEST_F(OnlineProgram, ALoneSurrogateInATestsNameReachesNoFileAndNoBatchAsInvalidUtf8) {
     // The test's name and the keys of its groups' settings, which both turn the setting on.
-    edit = [](std::string document) {
+    edit = [](const std::string& document) {
         return engine::Fill(document, {{R"("Flow")", R"("Flow\udc00")"},
                                        {R"("Flow_)", R"("Flow\udc00_)"},
                                        {R"("bln_Value": false)", R"("bln_Value": true)"}});
