@@ -71,6 +71,7 @@ void Choose_Graphics_Backend() {
 App_Window::App_Window(engine::World& world, QSize size)
     : _world(world), _shell(&Load_Screens(_view, world.Get_Platform().log)) {
     _shell->Set_World(world);
+    _shell->Watch_Input(_view);
     _on_language = world.Get_Translator().On_Changed.Subscribe([this] { _shell->Redraw_Texts(); });
     world.Set_Measurer([this](engine::Bindable& shown) { return Measure(shown); });
     // What a tap changed is shown as soon as its handler has returned, without waiting for a tick.
