@@ -1,5 +1,6 @@
 // The keyboard alone: the keys that scroll a screen, the ring on the control that focus comes back to,
 // and a key held down, which presses what it presses once.
+#include "drive/inspection.h"
 #include "frame/screens/master_canvas.h"
 #include "journeys/journey.h"
 #include "support/pack_play.h"
@@ -66,6 +67,20 @@ protected:
         Wait(0.5);
     }
 
+    // Every item in the window that is drawn, in the order they are drawn.
+    [[nodiscard]] std::vector<QQuickItem*> Shown_Items() const {
+        std::vector<QQuickItem*> items;
+        const std::function<void(QQuickItem&)> visit = [&](QQuickItem& item) {
+            for (QQuickItem* child : item.childItems()) {
+                if (child->isVisible()) {
+                    items.push_back(child);
+                    visit(*child);
+                }
+            }
+        };
+        visit(*driver->Get_Window().contentItem());
+        return items;
+    }
     [[nodiscard]] QQuickItem* Focused() const { return driver->Get_Window().activeFocusItem(); }
 
     // The first pack finished and liked leads to the weekly goal's explanation.
@@ -211,6 +226,29 @@ TEST_F(Welcome_Keys_Journey, A_link_held_down_opens_once) {
     Hold(Qt::Key_Return);
     Hold(Qt::Key_Space);
     EXPECT_THAT(phone.outside.links, ElementsAre(testing::HasSubstr("/terms"), testing::HasSubstr("/terms")));
+}
+
+// The welcome's questions have more options than a small phone shows above their buttons.
+TEST_F(Welcome_Keys_Journey, A_row_reached_by_Tab_stands_clear_of_the_fade_below_it) {
+    Use_Small_German_Phone();
+    Start();
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    int faded = 0;
+    for (int tabs = 0; tabs < 14; ++tabs) {
+        Press(Qt::Key_Tab);
+        const QQuickItem* focused = Focused();
+        ASSERT_TRUE(focused);
+        const QRectF row = drive::Scene_Rect(*focused);
+        for (QQuickItem* item : Shown_Items()) {
+            if (item->property("moreBelow").toBool() && item->opacity() > 0) {
+                ++faded;
+                EXPECT_LE(row.bottom(), drive::Scene_Rect(*item).top())
+                    << focused->property("text").toString().toStdString() << " sinks into the fade";
+            }
+        }
+    }
+    EXPECT_GT(faded, 0) << "no row stood above a fade";
 }
 
 } // namespace
