@@ -161,6 +161,14 @@ protected:
         guide.Wait(seconds);
         Await(command, {}, guide.Top_Screen() == "Canvas_Home_ThisWeek" ? 1 : akin, key);
     }
+    // Reads the top screen to its end with End and back with Home, as the driver scrolls it.
+    void Read_To_End() {
+        for (const auto& [key, to] : {std::pair{"End", 1.0}, std::pair{"Home", 0.0}}) {
+            guide.Ask({{"do", "scroll"}, {"to", to}});
+            guide.Wait(1);
+            Await(QString::fromStdString(guide.Top_Screen()) + "-" + key, {}, akin, key);
+        }
+    }
     // Presses Tab until the focus ring is drawn on the control in that place of the window.
     void Tab_To(const QJsonValue& place, const QString& step) {
         const QRect rect = Rect_Of(place);
@@ -371,8 +379,17 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_
     Press("Return", "Gift_Next");
     ASSERT_EQ(guide.Top_Screen(), "Canvas_Home_ThisWeek");
 
+    const QRect tile = Rect_Of(guide.Target_Rect("Activity_Pack_Interact", 0));
     Tab_To("Activity_Pack_Interact");
     Press("Return", "Activity_Pack_Interact");
+    // The cover closes, and the tile that opened it has the focus again, with its ring; Enter opens it anew.
+    Press("Escape", "Close");
+    if (!Ring_Around(At_Rest(), tile)) {
+        Keep(window.Grab(), "closed-cover");
+        FAIL() << "the tile that opened the cover shows no ring once the cover has closed";
+    }
+    Press("Return", "Activity_Pack_Interact");
+    Read_To_End();
     Tab_To("Start");
     Press("space", "Start");
     while (guide.Top_Screen() == "Canvas_Pack_Play") {
@@ -389,8 +406,10 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_
                                                  {"Canvas_Streak", "Close"}};
     for (std::string top = guide.Top_Screen(); top != "Canvas_Home_ThisWeek"; top = guide.Top_Screen()) {
         ASSERT_TRUE(way_out.contains(top)) << top;
+        Read_To_End();
         Press("Escape", way_out.at(top));
     }
+    Read_To_End();
     Saved_As_Driven();
 }
 
