@@ -81,6 +81,11 @@ protected:
         visit(*driver->Get_Window().contentItem());
         return items;
     }
+    [[nodiscard]] std::vector<std::string> Event_Names() const {
+        std::vector<std::string> names;
+        std::ranges::transform(phone.analytics.events, std::back_inserter(names), &fake::Analytics::Event::name);
+        return names;
+    }
     [[nodiscard]] QQuickItem* Focused() const { return driver->Get_Window().activeFocusItem(); }
 
     // The first pack finished and liked leads to the weekly goal's explanation.
@@ -182,13 +187,16 @@ TEST_F(Keyboard_Journey, The_control_that_opened_a_screen_shows_its_ring_when_th
          true},
         {"a tap on its X", [&] { Tap("Close"); }, false},
     };
+    std::map<std::string, std::vector<std::string>> recorded;
     for (const Close& close : closes) {
         QQuickItem* tile = Tab_To("Activity_Pack_Interact");
         ASSERT_TRUE(tile);
         Press(Qt::Key_Return);
         ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Introduction");
+        phone.analytics.events.clear();
         close.close();
         ASSERT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek") << close.how;
+        recorded[close.how] = Event_Names();
         EXPECT_EQ(Focused(), tile) << close.how;
         EXPECT_EQ(tile->property("visualFocus").toBool(), close.ring) << close.how;
         // Tab goes on from the tile that focus came back to.
@@ -197,6 +205,10 @@ TEST_F(Keyboard_Journey, The_control_that_opened_a_screen_shows_its_ring_when_th
             Press(Qt::Key_Backtab);
             EXPECT_EQ(Focused(), tile) << close.how;
         }
+    }
+    // A key records what a tap does.
+    for (const auto& [how, names] : recorded) {
+        EXPECT_EQ(names, recorded.at("a tap on its X")) << how;
     }
 }
 
