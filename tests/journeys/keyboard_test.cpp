@@ -3,8 +3,10 @@
 #include "drive/inspection.h"
 #include "frame/screens/master_canvas.h"
 #include "journeys/journey.h"
+#include "support/contrast.h"
 #include "support/pack_play.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -12,6 +14,7 @@
 namespace {
 
 using namespace settee;
+using fake::Contrast;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -110,12 +113,29 @@ protected:
         phone.device.system_language = GetParam().language;
     }
 
+    // While more lies below, the thin mark beside the list stands out against the page.
+    void Expect_Plain_Scroll_Mark() {
+        const QImage shown = driver->Get_Window().grabWindow().convertToFormat(QImage::Format_RGB32);
+        int marks = 0;
+        for (const QQuickItem* item : Shown_Items()) {
+            if (item->property("hintsMore").toBool() && item->property("inset").isValid() && item->opacity() > 0) {
+                ++marks;
+                const QRect mark = drive::Scene_Rect(*item).toAlignedRect();
+                const QPoint middle = mark.center();
+                EXPECT_GE(Contrast(shown.pixel(middle), shown.pixel(mark.left() - 3, middle.y())), 3)
+                    << "on " << phone.Top_Screen();
+            }
+        }
+        EXPECT_EQ(marks, 1) << "on " << phone.Top_Screen();
+    }
+
     // Reads the top screen to its end and back with the keys.
     void Read_With_Keys() {
         QQuickItem* list = Scrolling_List();
         if (!list) {
             return;
         }
+        Expect_Plain_Scroll_Mark();
         const double bottom = Bottom(*list);
         Press(Qt::Key_End);
         EXPECT_DOUBLE_EQ(Offset(*list), bottom) << phone.Top_Screen();
