@@ -30,8 +30,18 @@ T.AbstractButton {
     scale: down ? 1 - 2 * flt_Size_Adjustment / Math.max(width, height, 100) : 1
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // A key held down presses once: its repeats are taken and do nothing. Space presses as it is let go,
+    // and a held one lets go at each repeat.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
+    Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat
+    Keys.onReleased: event => event.accepted = event.isAutoRepeat && event.key === Qt.Key_Space
     onClicked: target ? target.send(command) : Shell.send(tap, command)
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }

@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QQmlEngine>
 
+#include <optional>
+#include <utility>
+
 namespace shell {
 
 // Sizes flow down and wishes flow up, so each layout is arranged before and after its children.
@@ -45,15 +48,24 @@ void Shell::Set_Sheets(System_Sheets& sheets) {
     emit sheetsChanged();
 }
 
-bool Shell::eventFilter(QObject* watched, QEvent* event) {
+void Shell::Watch_Input(QObject& window) {
+    window.installEventFilter(this);
+}
+
+bool Shell::eventFilter(QObject* /*watched*/, QEvent* event) {
+    std::optional<bool> by_keyboard;
     switch (event->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: by_keyboard = true; break;
     case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-    case QEvent::Wheel: Expect_Input(); break;
-    default: break;
+    case QEvent::TouchBegin: by_keyboard = false; break;
+    case QEvent::Wheel: break;
+    default: return false;
     }
-    return QObject::eventFilter(watched, event);
+    Expect_Input();
+    if (by_keyboard && std::exchange(_by_keyboard, *by_keyboard) != *by_keyboard) {
+        emit byKeyboardChanged();
+    }
+    return false;
 }
 
 void Shell::send(QQuickItem* item, const QString& command) const {
