@@ -5,7 +5,7 @@ import Settee
 // Anything that can be tapped. It hands its command to the nearest `view` above it, or to `target`.
 // While pressed it draws in a little; `text` or `key` is its accessible name. Assistive technology's
 // Press (and a check box's Toggle) presses it as a tap does, and only when a tap could.
-T.AbstractButton {
+TapButton {
     id: tap
 
     property string command
@@ -40,7 +40,8 @@ T.AbstractButton {
     hoverEnabled: false
     scale: down ? 1 - 2 * flt_Size_Adjustment / Math.max(width, height, 100) : 1
     checked: on
-    Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
+    // A tab, a radio button or another role may be asked for instead.
+    heardAs: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text
     Accessible.checkable: checkable
     Keys.onReturnPressed: clicked()
@@ -52,7 +53,7 @@ T.AbstractButton {
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
 
-    // Toggle, offered only where it is heard as a check box, presses it as Press does.
+    // Toggle, offered only where it is heard as a check box or radio button, presses it as Press does.
     Connections {
         target: tap.checkable ? tap.Accessible : null
         function onToggleAction() { tap.press(); }
