@@ -15,28 +15,19 @@ public:
     [[nodiscard]] QVariant minimumValue() const override { return object()->property("from"); }
     [[nodiscard]] QVariant maximumValue() const override { return object()->property("to"); }
 
+    // A progress bar only shows how far it has come: the Increase and Decrease that a reader offers
+    // with any value move nothing.
+    void setCurrentValue(const QVariant& value) override {
+        if (role() != QAccessible::ProgressBar) {
+            QAccessibleQuickItem::setCurrentValue(value);
+        }
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar) {
             return static_cast<QAccessibleValueInterface*>(this);
         }
         return QAccessibleQuickItem::interface_cast(type);
-    }
-};
-
-// Tells assistive technology of each new value of the progress bar that it belongs to.
-class Value_Teller : public QObject {
-    Q_OBJECT
-
-public:
-    using QObject::QObject;
-
-public slots:
-    void Tell() {
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(parent());
-        if (reader && reader->role() == QAccessible::ProgressBar) {
-            QAccessibleValueChangeEvent told(parent(), parent()->property("value"));
-            QAccessible::updateAccessibility(&told);
-        }
     }
 };
 
@@ -53,11 +44,6 @@ QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object
             return nullptr;
         }
     }
-    if (const QMetaProperty value = type.property(type.indexOfProperty("value")); value.hasNotifySignal()) {
-        auto* teller = new Value_Teller(item);
-        QObject::connect(item, value.notifySignal(), teller,
-                         teller->metaObject()->method(teller->metaObject()->indexOfSlot("Tell()")));
-    }
     return new Progress_Reader(item);
 }
 
@@ -68,5 +54,3 @@ void Read_Progress_Values() {
 }
 
 } // namespace shell
-
-#include "progress_reader.moc"

@@ -232,6 +232,8 @@ TEST_F(Accessibility_After_Welcome, A_pack_bar_is_a_progress_bar_whose_value_mov
     EXPECT_EQ(value->minimumValue().toInt(), 0);
     EXPECT_EQ(value->maximumValue().toInt(), 100);
     const int first = value->currentValue().toInt();
+    value->setCurrentValue(50);
+    EXPECT_EQ(value->currentValue().toInt(), first) << "a reader cannot move it";
 
     // While the fill moves to the next card's share, the value stays; once the fill has been still a
     // moment of the wall clock's time, it is that share.
