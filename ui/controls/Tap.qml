@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Settee
 
 // Anything that can be tapped. It hands its command to the nearest `view` above it, or to `target`.
 // While pressed it draws in a little; `text` or `key` is its accessible name. Assistive technology's
-// Press (and a check box's Toggle) presses it as a tap does, and only when a tap could.
+// Press (and the Toggle of a check box or radio button) presses it as a tap does, and only when a tap
+// could.
 TapButton {
     id: tap
 
@@ -14,8 +14,8 @@ TapButton {
     property string key
     property real radius: Theme.tileRadius
     // For a control that shows a state the rules keep (an option chosen, a reminder on): with
-    // `checkable`, it is heard as a check box with this state. A press only sends the command; the
-    // state changes when the rules change it.
+    // `checkable`, it is heard as a check box, or as what `heardAs` says, with this state. A press only
+    // sends the command; the state changes when the rules change it.
     property bool on: false
     // The inset on each side while pressed, and the factor on its colours.
     readonly property real flt_Size_Adjustment: 5
