@@ -9,6 +9,10 @@ Rectangle {
     property var element: null
     property real fill: element ? element.fill : 0
     property color tone: Theme.pine
+    // Heard as a progress bar with its value, from 0 to 100 %.
+    readonly property int value: settled.percent
+    readonly property int from: 0
+    readonly property int to: 100
 
     Layout.fillWidth: true
     implicitHeight: 10
@@ -16,7 +20,8 @@ Rectangle {
     radius: height / 2
     color: Theme.track
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: Math.round(fill * 100) + " %"
+
+    SettledShare { id: settled; fill: bar.fill }
 
     Rectangle {
         width: Math.max(height, bar.width * bar.fill)

@@ -10,14 +10,18 @@ Tap {
     property bool chosen: false
     // Several may be chosen at once.
     property bool multiple: false
-    // Where the order of the picks counts, this one's place among them, from 1; 0 shows none.
+    // Where the order of the picks counts, this one's place among them, from 1, and how many there
+    // are; a rank of 0 shows none.
     property int rank: 0
+    property int picks: 0
 
     horizontalPadding: 16
     verticalPadding: detail ? 10 : 16
-    Accessible.role: multiple ? Accessible.CheckBox : Accessible.RadioButton
-    Accessible.checked: chosen
-    Accessible.description: rank > 0 ? String(rank) : ""
+    checkable: true
+    on: chosen
+    heardAs: multiple ? Accessible.CheckBox : Accessible.RadioButton
+    Accessible.name: text + (rank > 0 ? ", " + Loc.text("Achievement-Detail_Value").replace("{0}", rank).replace("{1}", Math.max(rank, picks)) : "")
+    Accessible.description: detail
 
     background: Rectangle {
         radius: row.radius
@@ -31,8 +35,8 @@ Tap {
         ColumnLayout {
             spacing: 0
 
-            Label { text: row.text; font.weight: Font.Medium; lineHeight: 1 }
-            Caption { text: row.detail; visible: text !== ""; lineHeight: 1 }
+            Label { text: row.text; font.weight: Font.Medium; lineHeight: 1; Accessible.ignored: true }
+            Caption { text: row.detail; visible: text !== ""; lineHeight: 1; Accessible.ignored: true }
         }
 
         Icon {

@@ -4,11 +4,16 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Settee
 
-// A choice among the options of a Dropdown element.
+// A choice among the options of a Dropdown element. By keyboard it works as a desktop's: Space or
+// Enter opens the list, the arrows move in it, Enter chooses and Escape closes it without choosing.
 T.ComboBox {
     id: box
 
     required property var element
+    // Its question, which names it for a reader; the choice shown is heard with it.
+    property string label
+    // Enter opens the list as it is let go, or the same key would choose at once in the list it opened.
+    property bool opening: false
     // A Specific_Dropdown, which sizes the list.
     property var aid: null
     property real listWidth: Math.max(width, aid ? aid.listWidth : 0)
@@ -27,7 +32,22 @@ T.ComboBox {
     visible: element.active
     model: element.options
     displayText: element.options[element.value] ?? ""
-    Accessible.name: displayText
+    Accessible.name: label
+    Accessible.description: displayText
+    Accessible.onPressAction: if (!popup.visible && visible && enabled) popup.open()
+    Keys.onPressed: event => {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !popup.visible) {
+            opening = !event.isAutoRepeat;
+            event.accepted = true;
+        }
+    }
+    Keys.onReleased: event => {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && opening) {
+            opening = false;
+            popup.open();
+            event.accepted = true;
+        }
+    }
     onActivated: row => element.report("value", row)
 
     // A new list of options resets the row, so a plain binding would not hold.
@@ -70,6 +90,11 @@ T.ComboBox {
         text: modelData
         hoverEnabled: true
         highlighted: box.highlightedIndex === index
+        // The keyboard stays with the box; the row the arrows reach is heard as focused and selected.
+        Accessible.selectable: true
+        Accessible.selected: highlighted
+        Accessible.focused: highlighted
+        Accessible.onPressAction: clicked()
         background: Rectangle {
             radius: Theme.fieldRadius - 4
             color: row.highlighted ? Theme.blush : "transparent"
@@ -79,6 +104,7 @@ T.ComboBox {
             font.weight: row.index === box.element.value ? Font.DemiBold : Font.Normal
             lineHeight: 1
             verticalAlignment: Text.AlignVCenter
+            Accessible.ignored: true
         }
     }
 
@@ -89,6 +115,8 @@ T.ComboBox {
         margins: 8
         padding: 4
         background: FieldFrame {}
+        // Closed, it hands the reader back to the box, which kept the keyboard.
+        onClosed: if (box.activeFocus) Shell.hearFocus(box)
         contentItem: ListView {
             id: list
 
@@ -97,6 +125,9 @@ T.ComboBox {
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            Accessible.role: Accessible.List
+            Accessible.name: box.label
+            onCurrentItemChanged: if (currentItem) Shell.hearFocus(currentItem)
         }
     }
 }

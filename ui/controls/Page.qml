@@ -32,8 +32,8 @@ FocusScope {
 
     // Only what a tap could press: a shown control that takes input and lies under no Cover.
     function press(control) {
-        if (control && control.visible && control.enabled && control.focusPolicy !== Qt.NoFocus)
-            control.clicked();
+        if (control)
+            control.press();
     }
 
     // The tallest list in sight that runs up and down: the one the keys scroll.

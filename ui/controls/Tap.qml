@@ -1,10 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import Settee
 
 // Anything that can be tapped. It hands its command to the nearest `view` above it, or to `target`.
-// While pressed it draws in a little; `text` or `key` is its accessible name.
-T.AbstractButton {
+// While pressed it draws in a little; `text` or `key` is its accessible name. Assistive technology's
+// Press (and the Toggle of a check box or radio button) presses it as a tap does, and only when a tap
+// could.
+TapButton {
     id: tap
 
     property string command
@@ -12,9 +13,19 @@ T.AbstractButton {
     property var element: null
     property string key
     property real radius: Theme.tileRadius
+    // For a control that shows a state the rules keep (an option chosen, a reminder on): with
+    // `checkable`, it is heard as a check box, or as what `heardAs` says, with this state. A press only
+    // sends the command; the state changes when the rules change it.
+    property bool on: false
     // The inset on each side while pressed, and the factor on its colours.
     readonly property real flt_Size_Adjustment: 5
     readonly property real flt_Color_DimPercent: 0.7
+
+    // Presses it, as a tap would: only while it is shown, takes input and lies under no Cover.
+    function press() {
+        if (visible && enabled && focusPolicy !== Qt.NoFocus)
+            clicked();
+    }
 
     function dimmed(color) {
         const factor = down ? flt_Color_DimPercent : 1;
@@ -28,8 +39,11 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
     hoverEnabled: false
     scale: down ? 1 - 2 * flt_Size_Adjustment / Math.max(width, height, 100) : 1
-    Accessible.role: Accessible.Button
+    checked: on
+    // A tab, a radio button or another role may be asked for instead.
+    heardAs: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text
+    Accessible.checkable: checkable
     // A key held down presses once: its repeats are taken and do nothing. Space presses as it is let go,
     // and a held one lets go at each repeat.
     Keys.onReturnPressed: event => {
@@ -42,9 +56,18 @@ T.AbstractButton {
     }
     Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat
     Keys.onReleased: event => event.accepted = event.isAutoRepeat && event.key === Qt.Key_Space
+    Accessible.onPressAction: press()
+    // A tap or Space has just turned it over; it shows the rules' state again until they change it.
+    onToggled: checked = Qt.binding(() => on)
     onClicked: target ? target.send(command) : Shell.send(tap, command)
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
+
+    // Toggle, offered only where it is heard as a check box or radio button, presses it as Press does.
+    Connections {
+        target: tap.checkable ? tap.Accessible : null
+        function onToggleAction() { tap.press(); }
+    }
 
     // Not a `sourceComponent`: one that names `tap` has to be bound, and Qt 6.4 cannot load a bound one.
     Loader {

@@ -24,6 +24,8 @@ T.TextField {
     font.family: Theme.sans
     font.pixelSize: Theme.action
     Accessible.name: placeholderText
+    // The example shows only while the field is empty, and is heard only then, where it is not the name.
+    Accessible.description: !text && Accessible.name !== placeholderText ? placeholderText : ""
     onTextEdited: element.report("text", text)
     onActiveFocusChanged: element.report("editing", activeFocus)
     onAccepted: frame.goOn(field)

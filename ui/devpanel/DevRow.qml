@@ -73,7 +73,7 @@ FocusScope {
         Repeater {
             model: row.view.dropdown ? 1 : 0
 
-            Dropdown { width: row.innerWidth; element: row.view.dropdown }
+            Dropdown { width: row.innerWidth; element: row.view.dropdown; label: row.view.caption }
         }
 
         Repeater {

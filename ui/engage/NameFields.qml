@@ -11,8 +11,9 @@ Part {
 
     spacing: 4
 
-    Caption { id: firstLabel; key: "Name_First"; font.weight: Font.Medium }
+    // Each label names its field, and is heard only as that name.
+    Caption { id: firstLabel; key: "Name_First"; font.weight: Font.Medium; Accessible.ignored: true }
     TextLine { element: fields.first.input; Accessible.name: firstLabel.text }
-    Caption { id: secondLabel; key: "Name_Second"; font.weight: Font.Medium; Layout.topMargin: 8 }
+    Caption { id: secondLabel; key: "Name_Second"; font.weight: Font.Medium; Layout.topMargin: 8; Accessible.ignored: true }
     TextLine { element: fields.second.input; Accessible.name: secondLabel.text }
 }

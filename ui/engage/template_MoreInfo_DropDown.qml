@@ -10,5 +10,5 @@ ColumnLayout {
     spacing: 12
 
     Heading { element: question.view.question; size: Theme.h2 }
-    Dropdown { element: question.view.choice; Accessible.description: question.view.question.text }
+    Dropdown { element: question.view.choice; label: question.view.question.text }
 }

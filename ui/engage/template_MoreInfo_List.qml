@@ -11,5 +11,12 @@ ColumnLayout {
 
     Heading { element: question.view.question; size: Theme.h2 }
     Caption { element: question.view.hint }
-    ItemColumn { holder: question.view.options; spacing: 8; Layout.topMargin: 8 }
+    // The options are heard as a group named by their question, so that each "Yes" says what it answers.
+    ItemColumn {
+        Layout.topMargin: 8
+        holder: question.view.options
+        spacing: 8
+        Accessible.role: Accessible.Grouping
+        Accessible.name: question.view.question.text
+    }
 }

@@ -10,4 +10,5 @@ ChoiceRow {
     chosen: view.selected
     multiple: view.multiple
     rank: view.rank
+    picks: view.picks
 }

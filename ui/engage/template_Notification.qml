@@ -16,8 +16,9 @@ Card {
         command: "Toggle"
         text: row.view.header.text
         radius: 8
-        Accessible.role: Accessible.CheckBox
-        Accessible.checked: row.view.on
+        checkable: true
+        on: row.view.on
+        Accessible.description: row.view.description.active ? row.view.description.text : ""
 
         contentItem: RowLayout {
             spacing: 12
@@ -25,8 +26,8 @@ Card {
             ColumnLayout {
                 spacing: 2
 
-                Label { text: toggle.text; font.weight: Font.DemiBold }
-                Caption { element: row.view.description }
+                Label { text: toggle.text; font.weight: Font.DemiBold; Accessible.ignored: true }
+                Caption { element: row.view.description; Accessible.ignored: true }
             }
 
             Rectangle {
@@ -67,14 +68,14 @@ Card {
         Dropdown {
             element: row.view.day
             aid: row.view.dayAid
-            Accessible.description: Loc.text("Notifications_Day")
+            label: Loc.text("Notifications_Day")
         }
         Dropdown {
             Layout.fillWidth: row.width < 320 && row.view.day.active
             Layout.preferredWidth: 128
             element: row.view.hour
             aid: row.view.hourAid
-            Accessible.description: Loc.text("Notifications_Hour")
+            label: Loc.text("Notifications_Hour")
         }
     }
 }

@@ -14,6 +14,7 @@ Tap {
     implicitHeight: 200
     command: view.command
     text: view.name.text
+    Accessible.description: tile.view.type.text + (tile.view.counter.text ? ", " + tile.view.counter.text : "")
 
     background: Rectangle {
         radius: tile.radius
@@ -45,6 +46,7 @@ Tap {
         wrapMode: Text.NoWrap
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
+        Accessible.ignored: true
     }
 
     FittedHeading {

@@ -3,32 +3,47 @@ import QtQuick
 import QtQuick.Layouts
 import Settee
 
-// The seven day marks of a Streak_Week, Sunday first.
+// The seven day marks of a Streak_Week, Sunday first. They only show: a reader hears the row as one
+// text, the days done, and no mark takes focus.
 Item {
     id: marks
 
     required property var week
     readonly property var dayNames: Loc.text("Streak_Day_Names").split(",")
     readonly property int size: Math.min(40, width / 7 - 4)
+    readonly property string heard: {
+        const done = [];
+        for (let i = 0; i < days.count; ++i) {
+            const day = days.itemAt(i) as WeekDay;
+            if (day && day.view.on)
+                done.push(dayNames[i] ?? "");
+        }
+        return done.length > 0 ? Loc.text("System_Done") + ": " + done.join(", ") : "";
+    }
+
+    component WeekDay: Item {
+        required property var view
+        required property int index
+    }
 
     Layout.fillWidth: true
     implicitHeight: size + 22
+    Accessible.role: Accessible.StaticText
+    Accessible.name: heard
+    Accessible.ignored: heard === ""
 
     Repeater {
+        id: days
+
         model: marks.week.days.items
 
-        Item {
+        WeekDay {
             id: day
-
-            required property var view
-            required property int index
 
             x: index * (marks.width - width) / 6
             width: marks.size
             height: marks.height
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: name.text
-            Accessible.checked: view.on
+            Accessible.ignored: true
 
             Caption {
                 id: name

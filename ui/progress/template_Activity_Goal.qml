@@ -8,12 +8,13 @@ ProgressCard {
     required property var view
 
     command: "Open_Goal_Explanation"
-    text: view.name.text + ", " + view.points.text
+    text: view.name.text
+    Accessible.description: view.points.text
     leftPadding: 12
     contentItem: RowLayout {
         spacing: 10
 
         GoalLooks { looks: card.view.looks; implicitWidth: 52; implicitHeight: 52 }
-        TitledBar { title: card.view.name.text; amount: card.view.points.text; element: card.view.bar }
+        TitledBar { told: true; title: card.view.name.text; amount: card.view.points.text; element: card.view.bar }
     }
 }

@@ -21,6 +21,8 @@ Item {
         width: row.width
         command: "Open_Information"
         text: row.title
+        // The amount, "1 of 5", or for the streak the days done, so that the row is heard whole.
+        Accessible.description: row.isStreak ? marks.heard : row.view.amount.text
         color: row.isGoal ? Theme.sage : Theme.card
         verticalPadding: row.isGoal ? 16 : 12
         leftPadding: 12
@@ -38,12 +40,13 @@ Item {
             }
             TitledBar {
                 visible: !row.isStreak
+                told: true
                 title: row.title
                 amount: row.view.amount.text
                 element: row.view.bar
                 tone: row.isGoal ? Theme.pine : Theme.iris
             }
-            WeekMarks { visible: row.isStreak; week: row.view.week }
+            WeekMarks { id: marks; visible: row.isStreak; week: row.view.week; Accessible.ignored: true }
         }
     }
     Confetti { element: row.view.celebration.front }

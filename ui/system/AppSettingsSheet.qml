@@ -18,8 +18,8 @@ SystemSheet {
         key: "System_Settings_Notifications"
         command: "Toggle"
         target: sheet.sheets
-        Accessible.role: Accessible.CheckBox
-        Accessible.checked: sheet.sheets.permitted
+        checkable: true
+        on: sheet.sheets.permitted
 
         background: Rectangle { radius: row.radius; color: row.down ? Theme.hairline : Theme.sand }
         contentItem: RowLayout {

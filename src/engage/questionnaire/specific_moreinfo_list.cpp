@@ -73,7 +73,8 @@ void Specific_MoreInfo_List::Update_Visual_Options() {
         const auto found = std::ranges::find(selection, item.get());
         const bool is_selected = found != selection.end();
         item->Set_Active_VisualOnly(is_selected,
-                                    is_selected && ranked ? static_cast<int>(found - selection.begin()) + 1 : 0);
+                                    is_selected && ranked ? static_cast<int>(found - selection.begin()) + 1 : 0,
+                                    ranked ? static_cast<int>(selection.size()) : 0);
     }
 }
 

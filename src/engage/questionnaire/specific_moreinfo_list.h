@@ -18,10 +18,12 @@ public:
     void Enable_Initiate(const Info_MoreInfo_Options& option, Specific_MoreInfo_List& list, bool is_one_of_several);
     void Try_Canvas_Click(std::string_view command) override;
 
-    // A rank of 0 shows none: the option is not chosen, or its question takes only one.
-    void Set_Active_VisualOnly(bool is_selected, int rank) {
+    // A rank of 0 shows none: the option is not chosen, or its question takes only one. `picks` is how
+    // many are chosen where ranks count, so that a reader hears the place as "2 of 3".
+    void Set_Active_VisualOnly(bool is_selected, int rank, int picks) {
         _bln_Is_Active.Set(is_selected);
         _rank.Set(rank);
+        _picks.Set(picks);
     }
     [[nodiscard]] const std::string& Get_Option_Name() const { return _str_Option_Name; }
 
@@ -31,6 +33,7 @@ private:
     engine::Property<bool> _is_one_of_several{this, "multiple"};
     // Where it stands among the picks, from 1, since the answer keeps them in the order they were made.
     engine::Property<int> _rank{this, "rank"};
+    engine::Property<int> _picks{this, "picks"};
     std::string _str_Option_Name;
     Specific_MoreInfo_List* Specific_MoreInfo_List_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "shell/bridge/view_proxy.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QQmlEngine>
 
@@ -84,6 +85,18 @@ QString Shell::lookUp(const QString& key, int /*revision*/) const {
 
 QUrl Shell::viewUrl(const QString& name) const {
     return QStringLiteral("qrc:/Settee/%1.qml").arg(name);
+}
+
+void Shell::hearFocus(QQuickItem* item) const {
+    if (!item || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessible::State focused;
+    focused.focused = true;
+    QAccessibleStateChangeEvent state(item, focused);
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent focus(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void Shell::arrange(QQuickItem* item) const {

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
     // For a screen that builds its items as they come into sight, and so must know where they are.
     Q_INVOKABLE void arrange(QQuickItem* item) const;
+    // Tells assistive technology that the item is where a reader's focus now is, while the keyboard's
+    // stays where it was: the open list of a dropdown leaves it on the box as its arrows move a row.
+    Q_INVOKABLE void hearFocus(QQuickItem* item) const;
 
 signals:
     void rootChanged();
