@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     auto profile = fake::Profile_After({.last_day = argc == 3 ? argv[2] : Yesterday()});
-    platform::desktop::Data_Folder folder(argv[1]);
+    fake::Log log;
+    platform::desktop::Data_Folder folder(argv[1], log);
     fake::Phone phone(&folder);
     phone.New_World().Define_Scene("Stores", app::Add_Stores);
     phone.world->Launch("Stores");

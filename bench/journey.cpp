@@ -128,7 +128,8 @@ int main() {
     try {
         const auto application = drive::Start_Offscreen_Application();
         const fake::Temporary_Folder folder;
-        platform::desktop::Data_Folder files(folder.Path());
+        fake::Log log;
+        platform::desktop::Data_Folder files(folder.Path(), log);
         fake::Phone phone(&files);
         drive::Driver driver(phone);
         Walk(driver);

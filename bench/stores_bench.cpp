@@ -51,7 +51,8 @@ void Place_Stores(fake::Phone& phone) {
 // Against a bare write, sync and rename of the same bytes.
 void Save_Five_Year_Profile(benchmark::State& state) {
     const fake::Temporary_Folder folder;
-    platform::desktop::Data_Folder files(folder.Path());
+    fake::Log log;
+    platform::desktop::Data_Folder files(folder.Path(), log);
     fake::Phone phone(&files);
     Place_Stores(phone);
     auto profile = fake::Profile_After();

@@ -196,24 +196,52 @@ KEY_ARGUMENTS = {
 }
 PLACEHOLDER = re.compile(r"\{(?:\d+|p_me|p_babe)\}")
 
-# The words that give away who is spoken to in each language but English, where "you" serves both: one
-# partner, then both. What a text quotes may say anything, so quoted speech is left out.
+# The words that give away who is spoken to in each language: one partner, then both. English says "you" to
+# either, so only its reflexives and "you two" tell. Where a pronoun can be left out, the verb tells: the forms
+# of the second person that no other person shares. What a text quotes may say anything, so quoted speech is
+# left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
-    "French": (r"tu|te|toi|ton|ta|tes|t(?=’)", r"vous|votre|vos"),
-    "German": (r"du|dich|dir|dein\w*", r"euch|euer|eure\w*"),
-    "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue", r"voi|vostr\w*"),
-    "Polish": (r"ty|cię|ciebie|tobie|tobą|twó?j\w*|twoi\w*", r"wy|wam|was|wami|wasz\w*"),
-    "Portuguese": (r"você|te|ti|contigo|teu|tua|teus|tuas", r"vocês"),
-    "Spanish": (r"tú|tu|tus|te|ti|contigo|tuy[oa]s?", r"vosotros|vosotras|os|vuestr\w*"),
+    "English": (r"yourself", r"yourselves|you two|both of you|you both|each of you"),
+    "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
+               r"vous|votre|vos|vôtres?"),
+    "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
+               r"möchtest|musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
+               r"erzähl|nenn|sag|zeig|beschreib|schreib|denk|überleg|schau|hör|frag|gib|nimm|lies|such|wähl|"
+               r"lass|mach",
+               r"euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
+    "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue|hai|avevi|eri|puoi|vuoi|sai|devi|fai|stai|vai|potresti|vorresti|"
+                r"dovresti|saresti|avresti|faresti|\w+[ei]resti|dimmi|fammi|dammi|raccontami|mostrami|spiegami",
+                r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|"
+                r"sareste|avreste|fareste|\w+[ei]reste|ditemi|raccontateci"),
+    "Polish": (r"ty|ci|cię|ciebie|tobie|tobą|twój|twoj\w*|twoi\w*|twe\w*|twym|twą|jesteś|\w+łeś|\w+łaś|\w*byś|"
+               r"(?!(?:na|wa|pa|toma|my)sz\b)\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|"
+               r"wyobraź|zastanów|spróbuj|zdradź|wskaż|dokończ|nazwij|zgadnij",
+               r"wy|wam|was|wami|wasz\w*|wasi|jesteście|macie|\w+liście|\w+łyście|\w*byście"),
+    "Portuguese": (r"tu|você|te|ti|contigo|teu|tua|teus|tuas", r"vocês|vós|convosco|voss[oa]s?"),
+    "Spanish": (r"tú|tu|tus|te|ti|contigo|tuy[oa]s?|usted|eres|fuiste|estás|estabas|has|habías|tienes|tenías|"
+                r"puedes|podías|quieres|querías|sabes|sabías|vas|haces|hiciste|\w+rías|dime|cuéntame|hazme|dame",
+                r"vosotros|vosotras|ustedes|os|vuestr\w*|sois|erais|fuisteis|estáis|habéis|tenéis|podéis|"
+                r"queréis|sabéis|vais|hacéis|\w+ríais|\w+asteis|\w+isteis|decidme|contadme"),
+}
+# Words spelled like an address word that say something else: a tone of voice, "those" who, and shelves,
+# shops and such that end like a verb of "would you".
+LOOKALIKES = {
+    "French": r"\b(?:le|du|au|un|quel|ce|même|autre|bon|mauvais) ton\b",
+    "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy)\b)",
+    "Spanish": r"\b\w*(?:anter|librer|tonter|galer|bater|loter|cafeter|panader|pizzer|categor|teor)ías\b",
 }
 QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
 # A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
 DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
+ONE, BOTH = 0, 1
 
 
-def addressing(words, text):
-    """The first of the words that the text says outside quoted speech, or None."""
-    return re.search(rf"(?<![\w’'])(?:{words})\b", QUOTED.sub("", text), re.IGNORECASE)
+def addressing(language, whom, text):
+    """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH)."""
+    said = QUOTED.sub("", text)
+    if language in LOOKALIKES:
+        said = re.sub(LOOKALIKES[language], "", said, flags=re.IGNORECASE)
+    return re.search(rf"(?<![\w’'])(?:{ADDRESS_WORDS[language][whom]})\b", said, re.IGNORECASE)
 
 
 class Record(dict):
@@ -636,8 +664,8 @@ def check_cards_for_both(catalogue):
         if turn not in ("Together", "Countdown") and (turn or rules.get(card["int_Activity_ID"]) != "Pack_WhoIs"):
             continue
         for key in [card["str_Main_Description_Loc"], *card["lststr_S_Options_Text_Loc"]]:
-            for language, (one, _) in ADDRESS_WORDS.items():
-                if addressing(one, catalogue.wording(key, language)):
+            for language in ADDRESS_WORDS:
+                if addressing(language, ONE, catalogue.wording(key, language)):
                     yield catalogue.texts[language][key].problem(
                         "str_Description", f"{key!r} speaks to one partner on a card for both")
 
@@ -647,8 +675,8 @@ def check_daily_address(catalogue):
         addressed = DAILY_ADDRESS.get(daily["str_Type"])
         if not addressed:
             continue
-        for language, (one, both) in ADDRESS_WORDS.items():
-            wrong = addressing(both if addressed == "one partner" else one,
+        for language in ADDRESS_WORDS:
+            wrong = addressing(language, BOTH if addressed == "one partner" else ONE,
                                catalogue.wording(daily["str_Main_Description_Loc"], language))
             if wrong:
                 kind = daily["str_Type"].lower()

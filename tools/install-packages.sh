@@ -7,7 +7,7 @@ packages+=(
     ccache cmake g++ mold ninja-build pkg-config python3
     fonts-vollkorn python3-fonttools
     libgl-dev libgmock-dev libgtest-dev libbenchmark-dev libsystemd-dev libutf8proc-dev rapidjson-dev
-    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-declarative-private-dev qt6-svg-dev
 )
 if [[ ${1:-build} == test ]]; then
     packages+=(

@@ -100,6 +100,30 @@ bool Same_Name(std::string_view a, std::string_view b) {
     return Same_Lowered(Trim(a), Trim(b));
 }
 
+void Append_Valid_Utf8(std::string& to, std::string_view text) {
+    while (!text.empty()) {
+        const auto ascii = std::ranges::find_if(text, [](unsigned char byte) { return byte >= 0x80; });
+        to.append(text.begin(), ascii);
+        text.remove_prefix(static_cast<std::size_t>(ascii - text.begin()));
+        if (!text.empty()) {
+            const Character character = First_Character(text);
+            to.append(character.code < 0 ? "\uFFFD" : text.substr(0, character.size));
+            text.remove_prefix(character.size);
+        }
+    }
+}
+
+std::string Valid_Utf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    Append_Valid_Utf8(valid, text);
+    return valid;
+}
+
+std::string Valid_Parsed_Utf8(std::string_view text) {
+    return text.find('\xED') == std::string_view::npos ? std::string(text) : Valid_Utf8(text);
+}
+
 int Utf16_Length(std::string_view text) {
     int units = 0;
     while (!text.empty()) {

@@ -26,6 +26,14 @@ namespace engine {
 // Equal after trimming and lower-casing: how most record names are compared.
 [[nodiscard]] bool Same_Name(std::string_view a, std::string_view b);
 
+// Appends the text as every file and message must hold it: each byte that begins no well-formed UTF-8
+// character becomes U+FFFD. A surrogate, which a JSON escape such as "\udc00" can leave, is none.
+void Append_Valid_Utf8(std::string& to, std::string_view text);
+[[nodiscard]] std::string Valid_Utf8(std::string_view text);
+// The same, faster, for a text that a JSON parser has checked: only a lone surrogate that an escape
+// left can be wrong in it, and such a one begins with the byte 0xED.
+[[nodiscard]] std::string Valid_Parsed_Utf8(std::string_view text);
+
 [[nodiscard]] int Utf16_Length(std::string_view text);
 // The longest start of the text within that many UTF-16 units that splits no character.
 [[nodiscard]] std::string_view Utf16_Prefix(std::string_view text, int units);

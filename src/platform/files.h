@@ -13,7 +13,15 @@ namespace platform {
 using Failure = std::optional<std::string>;
 
 struct Read_Result {
-    enum class Status { Read, Missing, Failed };
+    enum class Status {
+        Read,
+        Missing,
+        // The file is there but the device did not hand it over; its content may be sound.
+        Failed,
+        // What is there is no file that a save could have left: a folder, a pipe, a device, a link to
+        // nothing, or a file far larger than any that is written here. It is damaged like bad content.
+        Unusable,
+    };
 
     Status status = Status::Missing;
     // The content when read, the reason when failed.

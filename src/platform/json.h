@@ -1,6 +1,8 @@
 // The one way JSON text becomes a document: UTF-8 is validated, and no depth of nesting overflows the stack.
 #pragma once
 
+#include "engine/text.h"
+
 #include <rapidjson/document.h>
 
 #include <string>
@@ -11,9 +13,10 @@ namespace platform {
 // Check HasParseError on the result.
 [[nodiscard]] rapidjson::Document Parse_Json(std::string_view text);
 
-// The content of a value that IsString.
+// The content of a value that IsString. The parser lets an escaped lone surrogate through, and it
+// becomes U+FFFD here, as it would in any file written.
 [[nodiscard]] inline std::string Json_Text(const rapidjson::Value& value) {
-    return {value.GetString(), value.GetStringLength()};
+    return engine::Valid_Parsed_Utf8({value.GetString(), value.GetStringLength()});
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "records/json.h"
 
+#include "engine/text.h"
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -48,7 +50,8 @@ public:
     }
 
     bool String(const char* start, rapidjson::SizeType size, bool /*copy*/) {
-        return _is_skipping || Put<std::string>([&] { return std::string(start, size); });
+        // The parser lets an escaped lone surrogate through; it becomes U+FFFD as it would in any file written.
+        return _is_skipping || Put<std::string>([&] { return engine::Valid_Parsed_Utf8({start, size}); });
     }
 
     bool Key(const char* start, rapidjson::SizeType size, bool /*copy*/) {

@@ -1,6 +1,6 @@
 #include "records/json.h"
 
-#include <utf8proc.h>
+#include "engine/text.h"
 
 #include <algorithm>
 #include <array>
@@ -30,14 +30,15 @@ private:
     }
 
     void Write(const std::string* value) {
-        const auto needs_care = [](unsigned char c) { return c < ' ' || c >= 0x80 || c == '"' || c == '\\'; };
+        const auto needs_escape = [](unsigned char c) { return c < ' ' || c == '"' || c == '\\'; };
         _text += '"';
         for (std::string_view rest = *value; !rest.empty();) {
-            const std::string_view plain(rest.begin(), std::ranges::find_if(rest, needs_care));
-            _text += plain;
+            const std::string_view plain(rest.begin(), std::ranges::find_if(rest, needs_escape));
+            engine::Append_Valid_Utf8(_text, plain);
             rest.remove_prefix(plain.size());
             if (!rest.empty()) {
-                rest.remove_prefix(Write_Character(rest));
+                Write_Escaped(rest.front());
+                rest.remove_prefix(1);
             }
         }
         _text += '"';
@@ -96,26 +97,15 @@ private:
         _text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
     }
 
-    // Writes the text's first character, escaped or checked, and answers how many bytes it took.
-    std::size_t Write_Character(std::string_view text) {
-        utf8proc_int32_t code = 0;
-        const auto size =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
-        if (size <= 0) {
-            _text += "\uFFFD";
-            return 1;
-        }
-        if (code >= 0x80) {
-            _text.append(text.data(), static_cast<std::size_t>(size));
-        } else if (code >= ' ') {
-            _text += {'\\', text.front()};
-        } else if (code == '\n') {
+    void Write_Escaped(char character) {
+        if (character == '\n') {
             _text += "\\n";
+        } else if (character >= ' ') {
+            _text += {'\\', character};
         } else {
             constexpr std::string_view hex = "0123456789ABCDEF";
-            _text += {'\\', 'u', '0', '0', hex[code / 16], hex[code % 16]};
+            _text += {'\\', 'u', '0', '0', hex[character / 16], hex[character % 16]};
         }
-        return static_cast<std::size_t>(size);
     }
 
     std::string _text;

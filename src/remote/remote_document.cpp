@@ -1,5 +1,7 @@
 #include "remote/remote_document.h"
 
+#include "engine/text.h"
+
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
@@ -20,14 +22,17 @@ public:
 
     bool Key(const char* start, rapidjson::SizeType size, bool /*copy*/) {
         if (_depth == 1) {
-            _key.assign(start, size);
+            _key = engine::Valid_Parsed_Utf8({start, size});
         }
         return true;
     }
 
     bool Bool(bool value) { return Keep(value ? "true" : "false"); }
     bool RawNumber(const char* start, rapidjson::SizeType size, bool /*copy*/) { return Keep({start, size}); }
-    bool String(const char* start, rapidjson::SizeType size, bool /*copy*/) { return Keep({start, size}, true); }
+    // The parser lets an escaped lone surrogate through, as it does in the nested values that are kept as text.
+    bool String(const char* start, rapidjson::SizeType size, bool /*copy*/) {
+        return Keep(engine::Valid_Parsed_Utf8({start, size}), true);
+    }
 
     bool StartObject() { return Open(); }
     bool StartArray() { return _depth > 0 && Open(); }

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/bridge/view_proxy.h"
+#include "shell/progress_reader.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
 
@@ -40,6 +41,7 @@ void Add_Fonts(platform::Log& log) {
 
 Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
+    Read_Progress_Values();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -71,6 +73,7 @@ void Choose_Graphics_Backend() {
 App_Window::App_Window(engine::World& world, QSize size)
     : _world(world), _shell(&Load_Screens(_view, world.Get_Platform().log)) {
     _shell->Set_World(world);
+    _shell->Watch_Input(_view);
     _on_language = world.Get_Translator().On_Changed.Subscribe([this] { _shell->Redraw_Texts(); });
     world.Set_Measurer([this](engine::Bindable& shown) { return Measure(shown); });
     // What a tap changed is shown as soon as its handler has returned, without waiting for a tick.

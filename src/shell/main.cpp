@@ -75,8 +75,9 @@ int Run(int argc, char** argv) {
     const auto data = options.Get("--data");
     const platform::desktop::Launch launch = Describe_Launch(options);
     std::optional<platform::desktop::Data_Folder> folder;
+    platform::desktop::Standard_Error_Log log;
     try {
-        folder.emplace(data ? std::filesystem::path(*data) : platform::desktop::Data_Folder::Default_Path());
+        folder.emplace(data ? std::filesystem::path(*data) : platform::desktop::Data_Folder::Default_Path(), log);
     } catch (const platform::desktop::Folder_In_Use&) {
         // The running app has heard of the click itself, and comes forward.
         if (launch.reminder_id) {

@@ -30,6 +30,9 @@ Load_Result Master_JSON::JSON_Load_FromPerma(std::string_view file_name, List_Re
     if (file.status == Read_Status::Failed) {
         return Fail(Load_Status::Unreadable, file_name, file.text);
     }
+    if (file.status == Read_Status::Unusable) {
+        return Fail(Load_Status::Malformed, file_name, file.text);
+    }
     return Parse(file.text, file_name, list);
 }
 

@@ -12,7 +12,7 @@ enum class Load_Status {
     Missing,
     // The file is there but the device did not hand it over; its content may be sound.
     Unreadable,
-    // The text is not a list of these records.
+    // The text is not a list of these records, or what is there is no file that could hold one.
     Malformed,
 };
 

@@ -12,7 +12,7 @@ from pathlib import Path
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
 
-from check_content import find_problems
+from check_content import BOTH, ONE, addressing, find_problems
 
 FIRST = None
 REMOVED = None
@@ -57,6 +57,16 @@ BROKEN_RECORDS = [
      "card for both"),
     ("Loc_Spanish", "Card_15101", {"str_Description": "¿Quién de los dos haría tu maleta?"},
      "File_Loc_Spanish.txt: id {id}", "card for both"),
+    ("Loc_English", "Card_10103", {"str_Description": "Write yourself a dictionary of words only you two know."},
+     "File_Loc_English.txt: id {id}", "card for both"),
+    ("Loc_French", "Card_10103", {"str_Description": "Rédigez les trois premières entrées de ton dictionnaire."},
+     "File_Loc_French.txt: id {id}", "card for both"),
+    ("Loc_Italian", "Card_10103", {"str_Description": "Scrivete tre voci del dizionario che hai inventato."},
+     "File_Loc_Italian.txt: id {id}", "card for both"),
+    ("Loc_Polish", "Card_10103", {"str_Description": "Ułóżcie trzy hasła do słownika, który zna twoja rodzina."},
+     "File_Loc_Polish.txt: id {id}", "card for both"),
+    ("Loc_Portuguese", "Card_15101", {"str_Description": "Quem levaria a tua mala com nove mudas de roupa?"},
+     "File_Loc_Portuguese.txt: id {id}", "card for both"),
     ("Activity", 102, {"int_ID": 199}, "File_Activity.txt: id 199", "no enabled card"),
     ("Card", (20601, 20602, 20603), REMOVED, "File_Activity.txt: id 206", "cannot count 4 cards"),
     ("Quiz_Card", FIRST, REMOVED, "File_Activity.txt: id 301", "equally many"),
@@ -88,6 +98,48 @@ BROKEN_RECORDS = [
     ("Notification", 20, {"int_ID": 14}, "File_Notification.txt: id 14", "share ids"),
     ("Profile", 1, {"str_Language_Pref": "English"}, "File_Profile.txt: id 1: str_Language_Pref", "empty"),
 ]
+
+# Every word by which each language says "you" to one partner and to both, and texts that say it to nobody: what
+# only looks like an address word, and quoted speech.
+ADDRESS_FORMS = {
+    "English": ("yourself",
+                "yourselves, you two, both of you, you both, each of you",
+                ["What do you miss?", "Say “Tell me about yourself” as a stranger would."]),
+    "French": ("tu te t’ t' toi ton ta tes tien tienne tiennes",
+               "vous votre vos vôtre vôtres",
+               ["Sur quel ton ?", "Quand le ton monte, respirez.", "Le tonton arrive.", "Je tiens parole.",
+                "Dites « Tu viens ? »"]),
+    "German": ("du dich dir dein deine deinem deinen deiner deines bist hast wirst warst wärst kannst könntest "
+               "willst wolltest magst möchtest musst müsstest sollst solltest darfst dürftest weißt wüsstest "
+               "würdest hättest erzähl nenn sag zeig beschreib schreib denk überleg schau hör frag gib nimm lies "
+               "such wähl lass mach",
+               "euch euer eure eurem euren eurer eures seid habt wart wärt könnt wollt mögt müsst sollt dürft wisst "
+               "würdet hättet",
+               ["Was sagt der Hund dazu?", "Er hat ihr geholfen.", "Dubai ist weit.", "Sagt „Du zuerst!“"]),
+    "Italian": ("tu ti te tuo tua tuoi tue hai avevi eri puoi vuoi sai devi fai stai vai potresti vorresti dovresti "
+                "saresti avresti faresti sceglieresti preferiresti dimmi fammi dammi raccontami mostrami spiegami",
+                "voi vostro vostra vostri vostre siete avete eravate potete volete sapete dovete potreste vorreste "
+                "dovreste sareste avreste fareste scegliereste preferireste ditemi raccontateci",
+                ["Le foreste del nord.", "Sei scomparti per gli attrezzi.", "Un tè con le amiche.",
+                 "Dite «Ti amo» in tre lingue."]),
+    "Polish": ("ty ci cię ciebie tobie tobą twój twoja twoje twojego twojej twojemu twoim twoją twoi twoich twoimi "
+               "twe twego twej twym twą jesteś byłeś byłaś zrobiłbyś zrobiłabyś żebyś masz znasz chcesz możesz "
+               "lubisz myślisz słyszysz powiedz opowiedz pokaż wybierz zrób wymień pomyśl wyobraź zastanów spróbuj "
+               "zdradź wskaż dokończ nazwij zgadnij",
+               "wy wam was wami wasz wasza wasze waszego waszej waszym waszymi wasi jesteście macie byliście "
+               "byłyście zrobilibyście",
+               ["Rodzina to ci, którzy nas wychowali.", "To ci sami ludzie.", "Nasz dom stoi.", "Tomasz gotuje.",
+                "Mysz w spiżarni.", "Ktoś coś kiedyś powiedział.", "Powiedzcie „Kocham cię” szeptem."]),
+    "Portuguese": ("tu você te ti contigo teu tua teus tuas",
+                   "vocês vós convosco vosso vossa vossos vossas",
+                   ["Até amanhã.", "Um chá com torradas.", "Digam “Te amo” baixinho."]),
+    "Spanish": ("tú tu tus te ti contigo tuyo tuya tuyos tuyas usted eres fuiste estás estabas has habías tienes "
+                "tenías puedes podías quieres querías sabes sabías vas haces hiciste harías podrías dime cuéntame "
+                "hazme dame",
+                "vosotros vosotras ustedes os vuestro vuestra vuestros vuestras sois erais fuisteis estáis habéis "
+                "tenéis podéis queréis sabéis vais hacéis haríais podríais dejasteis perdisteis decidme contadme",
+                ["Las estanterías del salón.", "Una tarde de té.", "Mi tío dice «¿Tú qué sabes?»"]),
+}
 
 SOURCES = {
     "src/a.cpp": 'show("Cpp_Key"_loc, "Activity_Type_Game"_loc, "Plain");\n// For example "Comment"_loc.',
@@ -134,6 +186,18 @@ class CheckContentTest(unittest.TestCase):
                 new = set(problems) - before
                 start = start.format(id=record_id)
                 self.assertTrue(any(line.startswith(start) and words in line for line in new), new)
+
+    def test_every_address_word_is_known(self):
+        for language, (one, both, nobody) in ADDRESS_FORMS.items():
+            for whom, words in ((ONE, one), (BOTH, both)):
+                for word in words.split(", " if "," in words else " "):
+                    for text in (f"{word.capitalize()} …", f"… {word}?"):
+                        with self.subTest(language=language, text=text):
+                            self.assertTrue(addressing(language, whom, text))
+                            self.assertFalse(addressing(language, 1 - whom, text))
+            for text in nobody:
+                with self.subTest(language=language, text=text):
+                    self.assertFalse(addressing(language, ONE, text) or addressing(language, BOTH, text))
 
     def test_keys_spelled_out_in_code_and_screens_must_exist(self):
         for name, source in SOURCES.items():

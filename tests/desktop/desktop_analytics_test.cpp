@@ -29,8 +29,8 @@ protected:
     [[nodiscard]] std::string Queue_On_Disk() const { return folder.Read("analytics_queue.jsonl").text; }
 
     fake::Temporary_Folder temporary;
-    Data_Folder folder{temporary.Path()};
     fake::Log log;
+    Data_Folder folder{temporary.Path(), log};
     loopback::Server server;
     Qt_Http http;
     Qt_Http impatient_http{300ms};

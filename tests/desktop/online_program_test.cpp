@@ -1,5 +1,6 @@
 // The shipped program, in real time, against a server that holds the example documents.
 #include "desktop/loopback_server.h"
+#include "engine/text.h"
 #include "platform/desktop/posix/data_folder.h"
 #include "records/info_ab_participant.h"
 #include "records/info_ab_setup.h"
@@ -46,7 +47,7 @@ protected:
     }
 
     template <class Record> Shared<Record> Saved(const std::string& file, std::optional<int> id = {}) const {
-        const auto records = From_Json<Record>(platform::desktop::Data_Folder(data).Read(file).text).value();
+        const auto records = From_Json<Record>(platform::desktop::Read_File(data / file).text).value();
         const auto found = std::ranges::find_if(records, [&](const auto& each) { return !id || each->int_ID == id; });
         return records.at(found - records.begin());
     }
@@ -55,12 +56,16 @@ protected:
     const std::filesystem::path data = temporary.Path() / "data";
     // What has been delivered, by the event's name; profile messages are under the empty name.
     std::map<QString, QJsonObject> delivered;
+    std::vector<std::string> bodies;
+    // Changes the documents as they are served.
+    std::function<std::string(const std::string&)> edit = [](const std::string& document) { return document; };
     loopback::Server server;
     QProcess program;
 
 private:
     Reply Answer(const loopback::Request& request) {
         if (request.method == "POST") {
+            bodies.push_back(request.body);
             const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(request.body));
             for (const QJsonValue message : body["batch"].toArray()) {
                 delivered[message["name"].toString()] = message.toObject();
@@ -68,7 +73,7 @@ private:
             return {};
         }
         QFile document(QString::fromStdString(SETTEE_EXAMPLES + request.path));
-        return document.open(QIODevice::ReadOnly) ? Reply{.body = document.readAll().toStdString()}
+        return document.open(QIODevice::ReadOnly) ? Reply{.body = edit(document.readAll().toStdString())}
                                                   : Reply{.status = 404};
     }
 };
@@ -97,6 +102,33 @@ TEST_F(OnlineProgram, TakesAnOverrideJoinsATestAndDeliversItsEvents) {
     const QJsonObject& assigned = delivered["AB_Participant_Assigned"];
     EXPECT_EQ(assigned["token"].toString().toStdString(), "secret-token");
     EXPECT_EQ(assigned["properties"]["Group_Name"].toString().toStdString(), group);
+}
+
+TEST_F(OnlineProgram, ALoneSurrogateInATestsNameReachesNoFileAndNoBatchAsInvalidUtf8) {
+    // The test's name and the keys of its groups' settings, which both turn the setting on.
+    edit = [](const std::string& document) {
+        return engine::Fill(document, {{R"("Flow")", R"("Flow\udc00")"},
+                                       {R"("Flow_)", R"("Flow\udc00_)"},
+                                       {R"("bln_Value": false)", R"("bln_Value": true)"}});
+    };
+    Start();
+    std::ignore = loopback::Run_Until(
+        [&] { return delivered.contains("AB_Participant_Assigned") || program.state() == QProcess::NotRunning; },
+        std::chrono::seconds(60));
+    program.kill();
+    program.waitForFinished();
+    ASSERT_TRUE(delivered.contains("AB_Participant_Assigned")) << program.readAllStandardError().toStdString();
+
+    const QJsonObject& assigned = delivered["AB_Participant_Assigned"];
+    EXPECT_EQ(assigned["properties"]["AB_Name"].toString().toStdString(), "Flow\uFFFD\uFFFD\uFFFD");
+    // The name and the keys read alike, so the group's settings are found.
+    EXPECT_TRUE(Saved<Info_AB_Setup>("File_AB_Setup.txt", 1)->bln_Value);
+    const auto is_utf8 = [](const std::string& text) { return engine::Valid_Utf8(text) == text; };
+    EXPECT_TRUE(std::ranges::all_of(bodies, is_utf8));
+    for (const char* file : {"analytics_user.json", "analytics_queue.jsonl", "File_AB.txt", "File_Profile.txt"}) {
+        const auto saved = platform::desktop::Read_File(data / file);
+        EXPECT_TRUE(saved.status == platform::Read_Result::Status::Missing || is_utf8(saved.text)) << file;
+    }
 }
 
 } // namespace

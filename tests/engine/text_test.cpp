@@ -31,6 +31,23 @@ TEST(Text, Lengths_are_utf16_units_and_a_cut_splits_no_character) {
     EXPECT_EQ(Utf16_Prefix("ł😀a", 3), "ł😀");
 }
 
+TEST(Text, Each_byte_that_begins_no_character_becomes_one_replacement_character) {
+    const std::string valid = std::string("Zoë 💞 \u00A0\uFFFD x") + '\0';
+    EXPECT_EQ(Valid_Utf8(valid), valid);
+    // A surrogate, an overlong form, a lone continuation, a character cut short, a byte never used.
+    for (const auto& [bad, replaced] : {std::pair{"a\xED\xB0\x80", "a\uFFFD\uFFFD\uFFFD"},
+                                        {"\xC0\x80"
+                                         "b",
+                                         "\uFFFD\uFFFDb"},
+                                        {"\x80", "\uFFFD"},
+                                        {"c\xF0\x9F\x92", "c\uFFFD\uFFFD\uFFFD"},
+                                        {"\xFF\xFE"
+                                         "d",
+                                         "\uFFFD\uFFFDd"}}) {
+        EXPECT_EQ(Valid_Utf8(bad), replaced) << bad;
+    }
+}
+
 TEST(Text, Floats_print_in_their_shortest_plain_form) {
     for (const auto& [value, text] : {std::pair{73.0f, "73"}, {0.1f, "0.1"}, {-0.0f, "0"}, {1e6f, "1000000"}}) {
         EXPECT_EQ(Number(value), text);

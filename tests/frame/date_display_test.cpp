@@ -14,12 +14,18 @@ TEST(Date_Display, FollowsTheLanguage) {
     fake::Phone phone;
     phone.Start();
     const auto& timer = phone.Get<Master_Timer>();
-    EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay(date), "5 Mar");
-    EXPECT_EQ(timer.Try_Convert_Format_To_YearMonth("2024-12-31"), "Dec 2024");
+    EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay(date), "5 March");
+    // The month and year stand in a sentence, and keep together on one line.
+    EXPECT_EQ(timer.Try_Convert_Format_To_YearMonth("2024-12-31"), "December\u00a02024");
     EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay("soon"), "soon");
 
     phone.Get<Master_Loc>().Try_Set_Language("German");
     EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay(date), "5. März");
+
+    // Polish names a month in a date, and after "od", in the genitive.
+    phone.Get<Master_Loc>().Try_Set_Language("Polish");
+    EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay(date), "5 marca");
+    EXPECT_EQ(timer.Try_Convert_Format_To_YearMonth("2025-03-01"), "marca\u00a02025");
 }
 
 TEST(Date_Display, CopesWithOddTexts) {

@@ -2,15 +2,25 @@
 // and the Press and Toggle actions, which press only what a tap could press.
 #include "drive/inspection.h"
 #include "journeys/journey.h"
+#include "support/pack_play.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 namespace {
 
 class Accessibility_Journey : public Journey {
 protected:
+    // Assistive technology is on from the start, as a screen reader's user has it: Qt hands a control
+    // its own role as it comes on.
+    Accessibility_Journey() { QAccessible::setActive(true); }
+    ~Accessibility_Journey() override { QAccessible::setActive(false); }
+
     void SetUp() override {
         Start();
         Tap("Intro_Next");
@@ -51,6 +61,36 @@ protected:
             }
         }
         return times;
+    }
+
+    // The first shown node at or below this one with the role.
+    static QAccessibleInterface* With_Role(QAccessibleInterface& node, QAccessible::Role role) {
+        if (node.state().invisible) {
+            return nullptr;
+        }
+        if (node.role() == role) {
+            return &node;
+        }
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (QAccessibleInterface* child = node.child(i)) {
+                if (QAccessibleInterface* found = With_Role(*child, role)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* With_Role(QAccessible::Role role) {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->Get_Window());
+        return window ? With_Role(*window, role) : nullptr;
+    }
+};
+
+class Accessibility_After_Welcome : public Accessibility_Journey {
+protected:
+    void SetUp() override {
+        phone.Skip_Welcome();
+        Start();
     }
 };
 
@@ -94,6 +134,38 @@ TEST_F(Accessibility_Journey, Options_are_check_boxes_that_the_rules_alone_check
     EXPECT_NE(Reader(*With_Command("Switch_Active").at(0)).text(QAccessible::Name), name) << "on to the next question";
 }
 
+TEST_F(Accessibility_Journey, The_options_of_a_question_that_takes_one_are_radio_buttons_checked_by_the_rules) {
+    Tap("Personalize_Next");
+    for (int question = 0; question < 3; ++question) {
+        Tap("MoreInfo_Skip");
+    }
+    const auto options = With_Command("Switch_Active");
+    ASSERT_GE(options.size(), 4U);
+    std::vector<QQuickItem*> yes;
+    for (QQuickItem* option : options) {
+        EXPECT_EQ(Reader(*option).role(), QAccessible::RadioButton);
+        EXPECT_FALSE(Reader(*option).state().checked);
+        if (Reader(*option).text(QAccessible::Name) == QStringLiteral("Yes")) {
+            yes.push_back(option);
+        }
+    }
+    ASSERT_EQ(yes.size(), 2U) << "two questions, each with its Yes";
+    EXPECT_EQ(Reader(*yes[0]).parent()->text(QAccessible::Name), QStringLiteral("Do you live together?"));
+    EXPECT_EQ(Reader(*yes[1]).parent()->text(QAccessible::Name), QStringLiteral("Do you have children?"));
+
+    Act(*yes[0], QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(Reader(*yes[0]).state().checked);
+    EXPECT_FALSE(Reader(*yes[1]).state().checked) << "the other question's Yes";
+
+    // Another answer to the same question takes the place of the first, by Press as by a tap.
+    QQuickItem& other = *options.at(1);
+    ASSERT_EQ(Reader(other).parent()->text(QAccessible::Name), QStringLiteral("Do you live together?"));
+    Act(other, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Reader(other).state().checked);
+    EXPECT_FALSE(Reader(*yes[0]).state().checked);
+    EXPECT_EQ(Reader(other).role(), QAccessible::RadioButton);
+}
+
 TEST_F(Accessibility_Journey, A_dropdown_is_named_by_its_question_and_heard_with_its_choice) {
     Tap("Personalize_Next");
     Tap("MoreInfo_Skip");
@@ -126,6 +198,58 @@ TEST_F(Accessibility_Journey, A_field_is_named_by_its_label_and_its_example_is_h
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->Get_Window());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Heard(*window, QStringLiteral("Your name")), 1);
+}
+
+TEST_F(Accessibility_After_Welcome, The_tab_bar_is_a_list_of_page_tabs_with_the_open_one_selected) {
+    const auto tabs = With_Command("Open_Canvas");
+    ASSERT_EQ(tabs.size(), 4U);
+    for (const auto& [open, caption] :
+         {std::pair{0, "This week"}, {1, "Explore"}, {2, "Score"}, {3, "Settings"}, {0, "This week"}}) {
+        Tap("Open_Canvas", caption);
+        for (int tab = 0; tab < 4; ++tab) {
+            QAccessibleInterface& reader = Reader(*With_Command("Open_Canvas").at(tab));
+            EXPECT_EQ(reader.role(), QAccessible::PageTab);
+            EXPECT_EQ(reader.parent()->role(), QAccessible::PageTabList);
+            EXPECT_TRUE(reader.state().selectable);
+            EXPECT_EQ(reader.state().selected, tab == open) << caption << " open, tab " << tab;
+        }
+    }
+    // Press opens a tab as a tap does.
+    Act(*With_Command("Open_Canvas").at(1), QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Reader(*With_Command("Open_Canvas").at(1)).state().selected);
+    EXPECT_FALSE(Reader(*With_Command("Open_Canvas").at(0)).state().selected);
+}
+
+TEST_F(Accessibility_After_Welcome, A_pack_bar_is_a_progress_bar_whose_value_moves_once_a_card) {
+    fake::Open_Activity(phone, 101);
+    Wait(0.2);
+    Tap("Start");
+    Wait(1);
+    QAccessibleInterface* bar = With_Role(QAccessible::ProgressBar);
+    ASSERT_NE(bar, nullptr);
+    QAccessibleValueInterface* value = bar->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    const int first = value->currentValue().toInt();
+    value->setCurrentValue(50);
+    EXPECT_EQ(value->currentValue().toInt(), first) << "a reader cannot move it";
+
+    // While the fill moves to the next card's share, the value stays; once the fill has been still a
+    // moment of the wall clock's time, it is that share.
+    const auto fill = [bar] { return bar->object()->property("fill").toDouble(); };
+    double was = fill();
+    Tap("Card_Next");
+    int moving = 0;
+    for (Wait(0.05); fill() != was && moving < 200; Wait(0.05), ++moving) {
+        was = fill();
+        EXPECT_EQ(value->currentValue().toInt(), first) << "on its way, at " << was;
+    }
+    EXPECT_GT(moving, 3) << "the fill moves over some frames";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Wait(0.1);
+    EXPECT_GT(fill(), 0);
+    EXPECT_EQ(value->currentValue().toInt(), std::lround(fill() * 100));
 }
 
 } // namespace

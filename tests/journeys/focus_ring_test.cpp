@@ -3,30 +3,16 @@
 #include "drive/inspection.h"
 #include "frame/screens/master_canvas.h"
 #include "journeys/journey.h"
+#include "support/contrast.h"
 #include "support/pack_play.h"
 
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <cmath>
-
 namespace {
 
-// As the web's accessibility guidelines define them.
-double Luminance(QRgb pixel) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double Contrast(QRgb one, QRgb other) {
-    const double first = Luminance(one);
-    const double second = Luminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
+using fake::Contrast;
 
 // How plain the mark is where it crosses one side of the control, from its edge inwards: the best
 // contrast that two pixels side by side keep against what the control showed there before it had the

@@ -1,14 +1,17 @@
 #include "devpanel/master_dev.h"
 #include "home/master_home_screen.h"
 #include "home/section/specific_section.h"
+#include "home/tabs/section_tabs.h"
 #include "journeys/journey.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_ab_setup.h"
 #include "stores/database_section_view.h"
 #include "support/views.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 #include <set>
 
@@ -30,35 +33,51 @@ const QQuickItem* Find_Item(const QQuickItem& item, const QString& name) {
     return nullptr;
 }
 
-// The slots of the first column on a screen that builds its items as they come into sight, with where
-// each starts on the window, and the bottom of that sight.
+// The first column on a screen that builds its items as they come into sight of its scroll view.
+const QQuickItem* Find_Column(const QQuickItem& item) {
+    if (item.property("sight").value<QQuickItem*>()) {
+        return &item;
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        if (const QQuickItem* found = Find_Column(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* Sight_Of(const QQuickItem& screen) {
+    const QQuickItem* column = Find_Column(screen);
+    return column ? column->property("sight").value<QQuickItem*>() : nullptr;
+}
+
+// The slots of that column, with where each starts on the window, and the bottom of its sight.
 struct Column_Slot {
+    const QQuickItem* item;
     bool shown;
     bool built;
     bool put_off;
     double top;
 };
 
-std::pair<std::vector<Column_Slot>, double> Slots_In_Sight(const QQuickItem& item) {
-    if (const auto* sight = item.property("sight").value<QQuickItem*>()) {
-        std::vector<Column_Slot> cells;
-        for (const QQuickItem* slot : item.childItems()) {
-            if (slot->property("near").isValid()) {
-                const auto* view = slot->property("view").value<QObject*>();
-                cells.push_back({.shown = view && view->property("active").toBool(),
-                                 .built = slot->property("item").value<QQuickItem*>() != nullptr,
-                                 .put_off = !slot->property("near").toBool(),
-                                 .top = slot->mapToScene({}).y()});
-            }
-        }
-        return {cells, sight->mapToScene({0, sight->height()}).y()};
+std::pair<std::vector<Column_Slot>, double> Slots_In_Sight(const QQuickItem& screen) {
+    const QQuickItem* column = Find_Column(screen);
+    if (!column) {
+        return {};
     }
-    for (const QQuickItem* child : item.childItems()) {
-        if (auto found = Slots_In_Sight(*child); !found.first.empty()) {
-            return found;
+    std::vector<Column_Slot> cells;
+    for (const QQuickItem* slot : column->childItems()) {
+        if (slot->property("near").isValid()) {
+            const auto* view = slot->property("view").value<QObject*>();
+            cells.push_back({.item = slot,
+                             .shown = view && view->property("active").toBool(),
+                             .built = slot->property("item").value<QQuickItem*>() != nullptr,
+                             .put_off = !slot->property("near").toBool(),
+                             .top = slot->mapToScene({}).y()});
         }
     }
-    return {};
+    const QQuickItem* sight = Sight_Of(screen);
+    return {cells, sight->mapToScene({0, sight->height()}).y()};
 }
 
 class Home_Journey : public Journey {
@@ -124,27 +143,30 @@ TEST_F(Home_After_Welcome, The_tap_that_ends_the_welcome_flow_builds_the_section
     Use_Small_German_Phone();
     const auto* screen = Finish_Welcome();
     ASSERT_NE(screen, nullptr);
-    const auto [cells, sight_end] = Slots_In_Sight(*screen);
-    const auto first_put_off = std::ranges::find_if(cells, [](const auto& slot) { return slot.shown && slot.put_off; });
-    ASSERT_NE(first_put_off, cells.end()) << "the first frame built every section";
-    EXPECT_GE(first_put_off->top, sight_end);
-    for (auto slot = cells.begin(); slot != first_put_off; ++slot) {
-        EXPECT_TRUE(!slot->shown || slot->built) << "section " << slot - cells.begin();
+    const auto first_frame = Slots_In_Sight(*screen).first;
+    ASSERT_TRUE(std::ranges::any_of(first_frame, [](const auto& slot) { return slot.shown && slot.put_off; }))
+        << "the first frame built every section";
+    for (std::size_t index = 0; index < first_frame.size(); ++index) {
+        EXPECT_EQ(first_frame[index].built, first_frame[index].shown && !first_frame[index].put_off)
+            << "section " << index;
     }
-    for (auto slot = first_put_off; slot != cells.end(); ++slot) {
-        EXPECT_FALSE(slot->built) << "section " << slot - cells.begin();
-    }
-    // What counts as seen is what stands in sight, built or not.
+    // What counts as seen is what stands in sight.
     const auto seen = std::ranges::count_if(phone.analytics.user_properties, [](const auto& property) {
         return property.first.starts_with("U_Section_Saw_Ever_ThisWeek-");
     });
-    EXPECT_EQ(seen, std::ranges::count_if(cells, [](const auto& slot) { return slot.shown && slot.built; }));
+    EXPECT_EQ(seen, std::ranges::count_if(first_frame, &Column_Slot::built));
 
-    // Frames alone build the others, a section each, without anyone reading the screen.
+    // Frames alone build the others, a section each, without anyone reading the screen; and those
+    // put off are the ones that start below the sight.
     driver->Wait(0.2);
-    for (const auto& slot : Slots_In_Sight(*screen).first) {
-        EXPECT_FALSE(slot.put_off);
-        EXPECT_EQ(slot.built, slot.shown);
+    const auto [cells, sight_end] = Slots_In_Sight(*screen);
+    ASSERT_EQ(cells.size(), first_frame.size());
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        EXPECT_FALSE(cells[index].put_off) << "section " << index;
+        EXPECT_EQ(cells[index].built, cells[index].shown) << "section " << index;
+        if (cells[index].shown) {
+            EXPECT_EQ(cells[index].top >= sight_end, first_frame[index].put_off) << "section " << index;
+        }
     }
 }
 
@@ -155,6 +177,116 @@ TEST_F(Home_After_Welcome, What_the_driver_reads_includes_the_sections_still_put
     EXPECT_FALSE(driver->Texts().empty());
     EXPECT_FALSE(std::ranges::any_of(Slots_In_Sight(*screen).first, &Column_Slot::put_off));
 }
+
+// Home is built a few sections a frame, but input in those first frames meets it whole.
+struct Phone_Case {
+    const char* language;
+    int width;
+    int height;
+};
+
+class Home_Early_Input : public Home_After_Welcome, public testing::WithParamInterface<Phone_Case> {
+protected:
+    void SetUp() override {
+        phone.device.screen = {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        phone.device.system_language = GetParam().language;
+    }
+
+    // Ends the welcome flow, and answers the home screen that it opens, its sections still put off.
+    const QQuickItem& Open_Home() {
+        const auto* screen = Finish_Welcome();
+        if (!screen || !std::ranges::any_of(Slots_In_Sight(*screen).first, &Column_Slot::put_off)) {
+            throw std::runtime_error("home did not open with sections put off");
+        }
+        return *screen;
+    }
+    [[nodiscard]] double Offset(const QQuickItem& screen) const {
+        return Sight_Of(screen)->property("contentY").toDouble();
+    }
+    [[nodiscard]] std::size_t Stops() const { return phone.analytics.Named("Scroll_Stopped").size(); }
+    // Back at the top, with time for a stop to be recorded anew.
+    void Back_To_Top() {
+        driver->Scroll(0);
+        driver->Wait(1.5);
+    }
+};
+
+TEST_P(Home_Early_Input, A_scroll_to_the_end_in_the_frame_home_opens_stays_at_the_end_and_sees_what_stands_there) {
+    const QQuickItem& screen = Open_Home();
+    driver->Scroll(1);
+    const double reached = Offset(screen);
+    driver->Wait(1);
+    const QQuickItem& sight = *Sight_Of(screen);
+    EXPECT_EQ(Offset(screen), reached);
+    EXPECT_NEAR(reached, sight.property("contentHeight").toDouble() - sight.height(), 1);
+
+    // Seen are the sections that stood in sight as home opened, and those that stand there at the end.
+    const QRectF view = sight.mapRectToScene(QRectF(0, 0, sight.width(), sight.height()));
+    std::set<std::string> in_sight;
+    for (const auto& section : phone.Get<settee::Specific_Home_Screen_ThisWeek>().Get_List_Specific_Section()) {
+        const auto place = phone.world->Measure(*section);
+        if (!section->Get_Is_Section_Legit()) {
+            continue;
+        }
+        ASSERT_TRUE(place) << section->Get_Section_Name();
+        for (const double back : {reached, 0.0}) {
+            if (const double top = place->y + back; top < view.bottom() && view.top() < top + place->height) {
+                in_sight.insert(section->Get_Screen_Name_Mixpanel() + "-" + section->Get_Section_Name());
+            }
+        }
+    }
+    std::set<std::string> seen;
+    for (const auto& property : phone.analytics.user_properties) {
+        if (const std::string prefix = "U_Section_Saw_Ever_"; property.first.starts_with(prefix)) {
+            seen.insert(property.first.substr(prefix.size()));
+        }
+    }
+    EXPECT_EQ(seen, in_sight);
+}
+
+TEST_P(Home_Early_Input, A_drag_in_the_frame_home_opens_moves_home_as_a_later_one_and_its_stop_is_recorded_at_rest) {
+    const QQuickItem& screen = Open_Home();
+    const auto drag = [&] {
+        driver->Drag(static_cast<float>(GetParam().width) / 2, static_cast<float>(GetParam().height) * 0.7F, 0,
+                     -static_cast<float>(GetParam().height) / 2);
+        driver->Wait(1.5);
+        return Offset(screen);
+    };
+    const double early = drag();
+    EXPECT_EQ(Stops(), 1U);
+    Back_To_Top();
+    EXPECT_EQ(drag(), early);
+    EXPECT_EQ(Stops(), 2U);
+}
+
+TEST_P(Home_Early_Input, The_wheel_turned_in_the_frame_home_opens_moves_home_as_later) {
+    const QQuickItem& screen = Open_Home();
+    const auto turn = [&] {
+        const QPointF point(GetParam().width / 2.0, GetParam().height / 2.0);
+        // A quick turn: its notches come within the first frame, stamped a few milliseconds apart on
+        // the phone's clock, since the view tells the speed from the stamps.
+        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(phone.clock.elapsed).count();
+        for (int notch = 0; notch < 4; ++notch) {
+            QWheelEvent wheel(point, point, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(now + 4 * notch);
+            QCoreApplication::sendEvent(&driver->Get_Window(), &wheel);
+        }
+        // The phone draws each frame of the throw that follows.
+        for (int frame = 0; frame < fake::Phone::frames_per_second * 2; ++frame) {
+            driver->Wait(1.0 / fake::Phone::frames_per_second);
+        }
+        return Offset(screen);
+    };
+    const double early = turn();
+    EXPECT_GT(early, 0);
+    Back_To_Top();
+    EXPECT_EQ(turn(), early);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, Home_Early_Input,
+                         testing::Values(Phone_Case{"English", 390, 844}, Phone_Case{"German", 320, 568},
+                                         Phone_Case{"Polish", 320, 568}),
+                         [](const auto& phone_case) { return std::string(phone_case.param.language); });
 
 TEST_F(Home_Journey, Sections_count_as_seen_when_they_come_into_view) {
     Start();

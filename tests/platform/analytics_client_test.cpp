@@ -1,5 +1,6 @@
 #include "platform/analytics_client/analytics_client.h"
 
+#include "engine/text.h"
 #include "platform/analytics_client/uploader.h"
 #include "platform/json.h"
 #include "support/fake_services.h"
@@ -234,10 +235,35 @@ TEST_F(Analytics_Client_Test, A_Full_Queue_Drops_The_Oldest_Even_While_They_Are_
         track(name, large);
     }
     track("Too large", Message_Queue::max_bytes);
+    track("Too large as well", Message_Queue::max_bytes);
     client->Tick();
     EXPECT_LE(files.contents[queue_file].size(), Message_Queue::max_bytes);
     http.Answer(accepted);
     EXPECT_THAT(Sent("name"), ElementsAre("3", "4"));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("larger than the whole queue")));
+}
+
+TEST_F(Analytics_Client_Test, A_Lone_Surrogate_Is_Written_As_Valid_Utf8_And_Nothing_Is_Lost_With_It) {
+    const auto is_utf8 = [](const std::string& text) { return engine::Valid_Utf8(text) == text; };
+    // The escape reads as the three bytes of a surrogate, which no UTF-8 may hold.
+    files.contents["analytics_user.json"] = R"({"distinct_id":"couple","super_properties":{"Saved":"A\udc00"}})";
+    Start();
+    const std::string surrogate = "\xED\xB0\x80";
+    client->Register("Test", std::vector<std::string>{"Flow" + surrogate});
+    for (int index = 0; index < 16; ++index) {
+        client->Track(std::to_string(index), {{"AB_Name", "Flow" + surrogate}});
+    }
+    client->Tick();
+    EXPECT_TRUE(is_utf8(files.contents["analytics_user.json"]));
+    EXPECT_TRUE(is_utf8(files.contents[queue_file]));
+
+    Start();
+    const std::string replaced = "\uFFFD\uFFFD\uFFFD";
+    const std::string body = Deliver("After");
+    EXPECT_TRUE(is_utf8(body));
+    EXPECT_EQ(Sent("name").size(), 17);
+    EXPECT_THAT(body, HasSubstr(R"("AB_Name":"Flow)" + replaced + R"(","Saved":"A)" + replaced + R"(","Test":["Flow)" +
+                                replaced + R"("]})"));
 }
 
 TEST_F(Analytics_Client_Test, Carries_On_With_Damaged_Files_Or_A_Failing_Disk) {

@@ -2,9 +2,11 @@
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -58,10 +60,50 @@ class Programs(unittest.TestCase):
             self.assertEqual((clicked.returncode, clicked.stderr), (0, b""))
         self.assertEqual(self.data.stat().st_mode & 0o777, 0o700)
 
-    def test_a_profile_that_cannot_be_read_stops_the_start(self):
-        (self.data / "File_Profile.txt").mkdir(parents=True)
-        # The failed read is logged, and then the reason for stopping is given.
-        self.assert_refused(["--data", self.data], "left as it is", lines=2)
+    def start_until_welcome(self):
+        """Starts the app in a window of its own, until the welcome is drawn, and answers its log."""
+        frames = self.folder / "frames"
+        frames.unlink(missing_ok=True)
+        app = subprocess.Popen([BIN / "settee", "--data", self.data], stderr=subprocess.PIPE, text=True,
+                               env={**os.environ, "QT_QPA_PLATFORM": "offscreen", "SETTEE_FRAME_REPORT": frames,
+                                    "XDG_RUNTIME_DIR": self.folder, "XDG_CONFIG_HOME": self.folder,
+                                    "DBUS_SESSION_BUS_ADDRESS": "disabled:"})
+        try:
+            deadline = time.monotonic() + 30
+            while not (frames.exists() and "Canvas_Welcome" in frames.read_text()):
+                self.assertIsNone(app.poll(), "the app ended before its welcome")
+                self.assertLess(time.monotonic(), deadline, "no welcome within 30 s")
+                time.sleep(0.05)
+            app.terminate()
+            return app.communicate(timeout=30)[1]
+        finally:
+            app.kill()
+            app.wait()
+
+    def test_what_stands_in_place_of_a_saved_file_is_logged_and_the_app_starts(self):
+        def too_large(path):
+            with path.open("w") as file:
+                file.truncate((64 << 20) + 1)
+
+        names = ["File_Profile.txt", "File_Card.txt", "analytics_user.json", "device_id", "reminders.json", "lock"]
+        odd = {"a pipe": os.mkfifo, "a folder": os.mkdir, "a device": lambda path: path.symlink_to("/dev/zero"),
+               "larger than 64 MiB": too_large}
+        for kind, make in odd.items():
+            with self.subTest(kind):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.data.mkdir()
+                for name in names:
+                    make(self.data / name)
+                log = self.start_until_welcome()
+                for name in names[:-1]:
+                    self.assertRegex(log, f"{name} is {kind}", name)
+                # Nothing is read from a lock; what is no file is moved aside.
+                self.assertEqual("lock was not a file" in log, kind != "larger than 64 MiB", log)
+                # The profile is kept aside, and a new couple starts.
+                kept = self.data / "File_Profile.txt.damaged-1"
+                self.assertEqual((kept.is_symlink(), kept.is_fifo(), kept.is_dir()),
+                                 (kind == "a device", kind == "a pipe", kind == "a folder"))
+                self.assertIn("databaseInfoProfile", (self.data / "File_Profile.txt").read_text())
 
     def test_the_driver_answers_every_line_and_time_passes_only_in_wait(self):
         picture = self.folder / "shot.png"

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -71,7 +73,7 @@ TEST_F(Reminders, One_arrives_on_time_after_the_app_has_closed_and_a_click_opens
 
     ASSERT_TRUE(Await_Received(1));
     EXPECT_GE(clock.Now(), due);
-    EXPECT_NO_THROW(platform::desktop::Data_Folder{data}) << "the courier must not hold the folder's lock";
+    EXPECT_NO_THROW(platform::desktop::Data_Folder(data, log)) << "the courier must not hold the folder's lock";
     EXPECT_TRUE(Eventually([&] { return Autostart_Entries().empty() && dunst->Count_Shown() == 1; }));
 
     dunst->Click();
@@ -187,6 +189,23 @@ TEST_F(Reminders, The_autostart_entry_of_a_deleted_data_folder_removes_itself) {
     EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+TEST_F(Reminders, Arrive_with_a_pipe_and_links_in_place_of_the_schedule_and_its_locks) {
+    Close_App();
+    for (const char* name : {"reminders.json", "reminders.lock"}) {
+        ASSERT_EQ(::mkfifo((data / name).c_str(), 0600), 0);
+    }
+    std::filesystem::create_symlink("/dev/zero", data / "reminders.running");
+    Open_App();
+    Allow();
+    Schedule(12, 300ms);
+    Close_App();
+    ASSERT_TRUE(Await_Received(1));
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("reminders.json is a pipe, not a file")));
+    for (const char* name : {"reminders.json", "reminders.lock", "reminders.running"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / name))) << name;
+    }
+}
+
 TEST(Saved_Schedule, A_damaged_one_is_refused) {
     const std::string head = R"({"permitted":true,"settings_file":"","withdrawals":0,"reminders":)";
     EXPECT_TRUE(platform::desktop::Parse_Schedule(head + "[]}"));
@@ -194,6 +213,15 @@ TEST(Saved_Schedule, A_damaged_one_is_refused) {
                                     head + R"([{"id":1,"kind":1,"title":"","body":"","at":"noon"}]})"}) {
         EXPECT_FALSE(platform::desktop::Parse_Schedule(text)) << text;
     }
+}
+
+TEST(Saved_Schedule, A_text_that_is_not_utf8_is_saved_so_that_the_schedule_reads_back) {
+    const platform::desktop::Schedule schedule{
+        .permitted = true, .reminders = {{.id = 1, .kind = 2, .title = "Tea\xED\xB0\x80", .body = "cake\xFF"}}};
+    const auto read = platform::desktop::Parse_Schedule(platform::desktop::To_Json(schedule));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->reminders.at(0).title, "Tea\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(read->reminders.at(0).body, "cake\uFFFD");
 }
 
 } // namespace

@@ -47,7 +47,7 @@ protected:
     }
 
     void Open_App() {
-        folder.emplace(data);
+        folder.emplace(data, log);
         app.emplace(data, platform::desktop::Launch{programs, "/my settings.json"}, sheets, clock, log);
     }
     void Close_App() {

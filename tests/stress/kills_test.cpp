@@ -69,7 +69,8 @@ Child Start_Saving(const std::filesystem::path& folder, std::uint64_t seed, std:
             ::_exit(2);
         }
     };
-    platform::desktop::Data_Folder files(folder);
+    fake::Log log;
+    platform::desktop::Data_Folder files(folder, log);
     fake::Phone phone(&files);
     phone.seed = seed;
     phone.Skip_Welcome();

@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 using session::Daemon;
 
 const QSize phone_size(390, 844);
+const QSize small_phone_size(320, 568);
 
 QString Program(const char* name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
@@ -68,11 +69,11 @@ double Difference(const QImage& one, const QImage& other) {
 // The driver, run as a program with the same start as the window beside it.
 class Guide {
 public:
-    Guide(const std::filesystem::path& data, std::filesystem::path shot)
+    Guide(const std::filesystem::path& data, std::filesystem::path shot, QSize size)
         : _shot(std::move(shot)),
           _process(Program("settee-drive"),
-                   {"--data", data.c_str(), "--size", QString("%1x%2").arg(phone_size.width()).arg(phone_size.height()),
-                    "--now", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")}) {}
+                   {"--data", data.c_str(), "--size", QString("%1x%2").arg(size.width()).arg(size.height()), "--now",
+                    QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss")}) {}
 
     QJsonObject Ask(const QJsonObject& request) {
         _process.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
@@ -113,12 +114,17 @@ private:
 // The shipped program on the display, and the X server's pointer and keyboard.
 class Real_Window {
 public:
-    explicit Real_Window(const std::filesystem::path& data) : _app(Program("settee"), {"--data", data.c_str()}) {
+    Real_Window(const std::filesystem::path& data, QSize size) : _app(Program("settee"), {"--data", data.c_str()}) {
         const QStringList found =
             QString::fromStdString(session::Run("xdotool", {"search", "--sync", "--onlyvisible", "--pid",
                                                             QString::number(_app.processId())}))
                 .split('\n', Qt::SkipEmptyParts);
         _id = found.last();
+        // The program opens at the size of the usual phone; a smaller one is set as a person drags the window.
+        if (size != phone_size) {
+            session::Run("xdotool",
+                         {"windowsize", "--sync", _id, QString::number(size.width()), QString::number(size.height())});
+        }
         // As a desktop gives a window that has just opened.
         session::Run("xdotool", {"windowfocus", "--sync", _id});
     }
@@ -147,6 +153,8 @@ private:
 
 class First_Evening : public testing::Test {
 protected:
+    explicit First_Evening(QSize phone = phone_size) : size(phone) {}
+
     // Clicks the target in the window, and waits until the window shows what the driver does after the tap.
     void Click(const QString& command, int index = 0, double seconds = 1) {
         const QPoint point = guide.Target(command, index);
@@ -161,25 +169,49 @@ protected:
         guide.Wait(seconds);
         Await(command, {}, guide.Top_Screen() == "Canvas_Home_ThisWeek" ? 1 : akin, key);
     }
-    // Presses Tab until the focus ring is drawn on the control in that place of the window.
-    void Tab_To(const QJsonValue& place, const QString& step) {
+    // Reads the top screen to its end with End and back with Home, as the driver scrolls it.
+    // Confetti, which falls at random, has gone first, so that the pictures can be compared closely.
+    void Read_To_End() {
+        QImage shown = guide.Shot();
+        for (int seconds = 0; seconds < 10; ++seconds) {
+            guide.Wait(1);
+            const QImage before = std::exchange(shown, guide.Shot());
+            if (Difference(shown, before) < still) {
+                break;
+            }
+        }
+        for (const auto& [key, to] : {std::pair{"End", 1.0}, std::pair{"Home", 0.0}}) {
+            guide.Ask({{"do", "scroll"}, {"to", to}});
+            guide.Wait(1);
+            const std::string top = guide.Top_Screen();
+            Await(QString::fromStdString(top) + "-" + key, {}, top == "Canvas_Home_ThisWeek" ? 1 : akin, key);
+        }
+    }
+    // Presses Tab until the focus ring is drawn on the control in that place of the window, and answers
+    // where it is drawn. A control that lies beyond the edge of the list, where the driver would scroll
+    // before it taps, the window scrolls into view as Tab reaches it: then the ring is looked for higher up.
+    QRect Tab_To(const QJsonValue& place, const QString& step) {
         const QRect rect = Rect_Of(place);
+        const bool beyond = rect.bottom() >= size.height();
         for (int tabs = 0; tabs < 60; ++tabs) {
             window.Key("Tab");
-            if (Ring_Around(At_Rest(), rect)) {
-                return;
+            const QImage shown = At_Rest();
+            for (int up = 0; up <= (beyond ? rect.bottom() : 0); ++up) {
+                if (Ring_Around(shown, rect.translated(0, -up), up > 0)) {
+                    return rect.translated(0, -up);
+                }
             }
         }
         Keep(window.Grab(), step + "-unfocused");
         throw std::runtime_error(step.toStdString() + ": Tab does not reach it");
     }
-    void Tab_To(const QString& command, int index = 0) { Tab_To(guide.Target_Rect(command, index), command); }
-    // The ring's iris line lies within a few pixels of the control's edge, on its left and on its right.
-    static bool Ring_Around(const QImage& shown, const QRect& rect) {
-        const int y = rect.center().y();
-        const auto iris_near = [&](int edge, int inwards) {
+    QRect Tab_To(const QString& command, int index = 0) { return Tab_To(guide.Target_Rect(command, index), command); }
+    // The ring's iris line lies within a few pixels of the control's edge, on its left and on its right,
+    // and, where asked, at its top.
+    static bool Ring_Around(const QImage& shown, const QRect& rect, bool also_top = false) {
+        const auto iris_near = [&](QPoint edge, QPoint inwards) {
             for (int depth = 0; depth < 8; ++depth) {
-                const QPoint point(edge + depth * inwards, y);
+                const QPoint point = edge + depth * inwards;
                 const QRgb pixel = shown.valid(point) ? shown.pixel(point) : 0;
                 if (std::abs(qRed(pixel) - 0x4B) + std::abs(qGreen(pixel) - 0x3F) + std::abs(qBlue(pixel) - 0x8F) <
                     40) {
@@ -188,7 +220,9 @@ protected:
             }
             return false;
         };
-        return iris_near(rect.left(), 1) && iris_near(rect.right(), -1);
+        const QPoint middle = rect.center();
+        return iris_near({rect.left(), middle.y()}, {1, 0}) && iris_near({rect.right(), middle.y()}, {-1, 0}) &&
+               (!also_top || iris_near({middle.x(), rect.top()}, {0, 1}));
     }
     void Type(int index, const QString& text) {
         const QPoint point = guide.Input(index);
@@ -297,11 +331,12 @@ protected:
     static constexpr double still = 0.001;
     static constexpr std::chrono::milliseconds rest{500};
 
+    const QSize size;
     fake::Temporary_Folder temporary;
     const std::filesystem::path real_data = temporary.Path() / "real";
     const std::filesystem::path driven_data = temporary.Path() / "driven";
-    Guide guide{driven_data, temporary.Path() / "expected.png"};
-    Real_Window window{real_data};
+    Guide guide{driven_data, temporary.Path() / "expected.png", size};
+    Real_Window window{real_data, size};
 
 private:
     int _step = 0;
@@ -346,7 +381,16 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_real_poin
     EXPECT_EQ(Text(real["lstinfo_MoreInfo_Save"][1]["lststr_Option_Name"]), R"(["Packs"])");
 }
 
-TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_alone) {
+class First_Evening_By_Keyboard : public First_Evening, public testing::WithParamInterface<QSize> {
+protected:
+    First_Evening_By_Keyboard() : First_Evening(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, First_Evening_By_Keyboard, testing::Values(phone_size, small_phone_size),
+                         [](const auto& size) { return size.param == phone_size ? "Usual" : "Small"; });
+
+// On the small phone the result screens run on below their buttons, and the keys read them to the end.
+TEST_P(First_Evening_By_Keyboard, From_the_first_start_to_a_finished_pack_with_the_keyboard_alone) {
     guide.Wait(3);
     Await("welcome");
     Tab_To("Intro_Next");
@@ -371,8 +415,16 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_
     Press("Return", "Gift_Next");
     ASSERT_EQ(guide.Top_Screen(), "Canvas_Home_ThisWeek");
 
-    Tab_To("Activity_Pack_Interact");
+    const QRect tile = Tab_To("Activity_Pack_Interact");
     Press("Return", "Activity_Pack_Interact");
+    // The cover closes, and the tile that opened it has the focus again, with its ring; Enter opens it anew.
+    Press("Escape", "Close");
+    if (!Ring_Around(At_Rest(), tile)) {
+        Keep(window.Grab(), "closed-cover");
+        FAIL() << "the tile that opened the cover shows no ring once the cover has closed";
+    }
+    Press("Return", "Activity_Pack_Interact");
+    Read_To_End();
     Tab_To("Start");
     Press("space", "Start");
     while (guide.Top_Screen() == "Canvas_Pack_Play") {
@@ -389,8 +441,10 @@ TEST_F(First_Evening, From_the_first_start_to_a_finished_pack_with_the_keyboard_
                                                  {"Canvas_Streak", "Close"}};
     for (std::string top = guide.Top_Screen(); top != "Canvas_Home_ThisWeek"; top = guide.Top_Screen()) {
         ASSERT_TRUE(way_out.contains(top)) << top;
+        Read_To_End();
         Press("Escape", way_out.at(top));
     }
+    Read_To_End();
     Saved_As_Driven();
 }
 

@@ -194,6 +194,8 @@ QQuickItem* Driver::Top_Screen() {
 }
 
 Items Driver::Top_Screen_And_Toasts() {
+    // What the driver reads or does to the screen meets it as the user's input would.
+    shell::Shell::Of(*_stage->window.Get_View().engine()).Expect_Input();
     Settle();
     Items canvases = Shown_Items(Get_Window().contentItem(), [](const QQuickItem& item) {
         return item.objectName().startsWith(u"Canvas_") && item.isEnabled();

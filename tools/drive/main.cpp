@@ -90,7 +90,8 @@ int Run(const std::vector<std::string>& arguments) {
     if (!options.Has("--data")) {
         throw std::runtime_error("--data DIR is required");
     }
-    platform::desktop::Data_Folder folder(*options.Get("--data"));
+    platform::desktop::Standard_Error_Log log;
+    platform::desktop::Data_Folder folder(*options.Get("--data"), log);
     fake::Phone phone(&folder);
     Configure(phone, options);
 

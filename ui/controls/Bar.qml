@@ -9,27 +9,19 @@ Rectangle {
     property var element: null
     property real fill: element ? element.fill : 0
     property color tone: Theme.pine
+    // Heard as a progress bar with its value, from 0 to 100 %.
+    readonly property int value: settled.percent
+    readonly property int from: 0
+    readonly property int to: 100
 
     Layout.fillWidth: true
     implicitHeight: 10
     visible: !element || element.active
     radius: height / 2
     color: Theme.track
-    // The share filled, in whole percent, as the reader hears it: taken once the fill comes to rest,
-    // so that a fill on its way is not heard as a stream of new names.
-    property int heard: 0
-
-    Component.onCompleted: heard = Math.round(fill * 100)
-    onFillChanged: settle.restart()
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: heard + " %"
 
-    Timer {
-        id: settle
-
-        interval: 400
-        onTriggered: bar.heard = Math.round(bar.fill * 100)
-    }
+    SettledShare { id: settled; fill: bar.fill }
 
     Rectangle {
         width: Math.max(height, bar.width * bar.fill)

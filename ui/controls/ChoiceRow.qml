@@ -19,6 +19,7 @@ Tap {
     verticalPadding: detail ? 10 : 16
     checkable: true
     on: chosen
+    heardAs: multiple ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: text + (rank > 0 ? ", " + Loc.text("Achievement-Detail_Value").replace("{0}", rank).replace("{1}", Math.max(rank, picks)) : "")
     Accessible.description: detail
 

@@ -6,43 +6,34 @@ import Settee
 // A holder's items, one below the other, each as wide as the column and as high as it asks to be.
 // Given the view that scrolls it, the column builds at once only the items that start within its
 // sight, and the others one a frame from the top, once a frame has shown the first ones: a long page
-// opens as quickly as a short one. An item put off waits, empty, where it will start, so that all
-// that is measured stands where it would stand with every item built.
+// opens as quickly as a short one. What is built is always the top of the column, standing where it
+// will stay; an item put off has no place yet, so nothing measures it. Input meets the whole column:
+// the rest is built before a press, a key or the wheel reaches the screens, and when the view moves.
 Column {
     id: column
 
     required property var holder
     property Flickable sight: null
-    // How far below the sight the items are built at once.
-    property real reach: 0
     // How many items are put off, and whether a frame has been drawn since the last one came.
     property int waiting: 0
     property bool drawn: false
     property bool filling: false
-    // Moves on with each frame of the animations while items wait.
-    property real pace: 0
 
-    // Builds, from the top, the items put off that start within sight. Each is laid out as soon as
-    // it is built, since the place of the next depends on its height.
+    // Builds, from the top, the items put off for as long as the next would start within sight. Each
+    // is laid out as soon as it is built, since the next starts below it.
     function fill() {
         if (!sight || filling || waiting === 0)
             return;
         filling = true;
-        let next = 0;
         for (let i = 0; i < cells.count; ++i) {
             const slot = cells.itemAt(i);
-            if (!slot)
+            if (!slot || slot.near)
                 continue;
-            if (!slot.near) {
-                slot.y = next;
-                if (mapToItem(sight.contentItem, 0, next).y < sight.contentY + sight.height + reach) {
-                    slot.near = true;
-                    Shell.arrange(slot);
-                }
-            }
-            // As the column places them: only what is shown and has a height.
-            if (slot.wanted && slot.height > 0)
-                next = slot.y + slot.height + spacing;
+            const start = implicitHeight > 0 ? implicitHeight + spacing : 0;
+            if (mapToItem(sight.contentItem, 0, start).y >= sight.contentY + sight.height)
+                break;
+            slot.near = true;
+            Shell.arrange(column);
         }
         filling = false;
         tally();
@@ -61,6 +52,17 @@ Column {
         tally();
     }
 
+    // Builds every item put off, and lays the view out around them, so that it scrolls to the end.
+    function buildAll() {
+        for (let i = 0; i < cells.count; ++i) {
+            const slot = cells.itemAt(i);
+            if (slot)
+                slot.near = true;
+        }
+        tally();
+        Shell.arrange(sight);
+    }
+
     function tally() {
         let putOff = 0;
         for (let i = 0; i < cells.count; ++i)
@@ -74,8 +76,6 @@ Column {
     visible: holder.active && holder.count > 0
     spacing: 12
     onPositioningComplete: fill()
-    onPaceChanged: if (pace > 0) buildNext()
-    onReachChanged: fill()
 
     Repeater {
         id: cells
@@ -94,9 +94,14 @@ Column {
     }
 
     Connections {
-        target: column.sight
-        function onContentYChanged() { column.fill(); }
-        function onHeightChanged() { column.fill(); }
+        target: column.waiting > 0 ? column.sight : null
+        function onContentYChanged() { column.buildAll(); }
+        function onHeightChanged() { column.buildAll(); }
+    }
+
+    Connections {
+        target: column.waiting > 0 ? Shell : null
+        function onInputComing() { column.buildAll(); }
     }
 
     Connections {
@@ -104,14 +109,8 @@ Column {
         function onFrameSwapped() { column.drawn = true; }
     }
 
-    // The window advances the animations once for each frame that it draws.
-    NumberAnimation {
-        target: column
-        property: "pace"
-        from: 0
-        to: 1
-        duration: 1000
-        loops: Animation.Infinite
+    FrameAnimation {
         running: column.waiting > 0 && column.drawn
+        onTriggered: column.buildNext()
     }
 }

@@ -7,7 +7,8 @@ Loader {
     id: slot
 
     required property var view
-    // A long list can put off the items that are still far out of sight.
+    // A long list can put off the items that are still far out of sight. One put off has no place yet,
+    // so that nothing measures it where it does not stand.
     property bool near: true
     readonly property bool wanted: view.active && near
 
@@ -18,9 +19,11 @@ Loader {
 
     visible: wanted
     onWantedChanged: if (status === Loader.Null && completed) build()
+    onNearChanged: if (near && completed) view.attach(slot)
     Component.onCompleted: {
         completed = true;
-        view.attach(slot);
+        if (near)
+            view.attach(slot);
         build();
     }
 

@@ -112,10 +112,84 @@ FocusScope {
             control.press();
     }
 
+    // The tallest list in sight that runs up and down: the one the keys scroll.
+    function mainList(): Flickable {
+        let tallest = null;
+        const visit = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (!child.visible)
+                    continue;
+                if (child instanceof Flickable && child.flickableDirection !== Flickable.HorizontalFlick) {
+                    if (!tallest || child.height > tallest.height)
+                        tallest = child;
+                } else {
+                    visit(child);
+                }
+            }
+        };
+        visit(safePanel);
+        return tallest;
+    }
+
+    // Up, Down, Page Up, Page Down, Home and End move the list as in any window, unless the control
+    // with the focus takes those keys itself. Answers whether the key was one of them.
+    function scrollByKey(key: int): bool {
+        let lines = 0;
+        let screens = 0;
+        let end = 0;
+        switch (key) {
+        case Qt.Key_Up: lines = -1; break;
+        case Qt.Key_Down: lines = 1; break;
+        case Qt.Key_PageUp: screens = -1; break;
+        case Qt.Key_PageDown: screens = 1; break;
+        case Qt.Key_Home: end = -1; break;
+        case Qt.Key_End: end = 1; break;
+        default: return false;
+        }
+        // A slider and a dropdown by what they have, as a page loads no control types.
+        const focused = Window.activeFocusItem;
+        if (focused instanceof TextInput || focused instanceof TextEdit || focused?.stepSize !== undefined
+            || focused?.popup !== undefined)
+            return false;
+        const list = mainList();
+        if (list) {
+            const line = Theme.touchTarget;
+            // A screenful keeps a little of the one before in sight, as the fade hid it.
+            const screenful = Math.max(line, list.height - 2 * line);
+            const top = list.originY;
+            const bottom = top + Math.max(0, list.contentHeight - list.height);
+            const wanted = end < 0 ? top : end > 0 ? bottom : list.contentY + lines * line + screens * screenful;
+            list.cancelFlick();
+            list.contentY = Math.max(top, Math.min(bottom, wanted));
+        }
+        return true;
+    }
+
+    // Focus that comes back to a control by the keyboard's doing, as when a screen above closes,
+    // shows its ring as if Tab had brought it there.
+    function markReturn(focused: var) {
+        if (Shell.byKeyboard && focused && focused !== rest && focused.focusReason !== undefined
+            && !focused.visualFocus)
+            focused.focusReason = Qt.TabFocusReason;
+    }
+
     focus: true
-    Keys.onEscapePressed: if (escapeCommand) Shell.send(page, escapeCommand)
-    Keys.onLeftPressed: press(backward)
-    Keys.onRightPressed: press(forward)
+    // A key held down repeats, but what it presses or closes it does once.
+    Keys.onEscapePressed: event => {
+        if (escapeCommand && !event.isAutoRepeat)
+            Shell.send(page, escapeCommand);
+    }
+    Keys.onLeftPressed: event => {
+        if (!event.isAutoRepeat)
+            press(backward);
+    }
+    Keys.onRightPressed: event => {
+        if (!event.isAutoRepeat)
+            press(forward);
+    }
+    Keys.onPressed: event => event.accepted = scrollByKey(event.key)
+    onActiveFocusChanged: if (activeFocus) markReturn(Window.activeFocusItem)
     onShownChanged: {
         if (!shown)
             return;

@@ -10,12 +10,17 @@ Item {
     property color tone: Theme.berry
     property color trackColor: Theme.sand
     property real thickness: Math.round(width / 11)
+    // Heard as a progress bar with its value, from 0 to 100 %.
+    readonly property int value: settled.percent
+    readonly property int from: 0
+    readonly property int to: 100
 
     implicitWidth: 172
     implicitHeight: implicitWidth
     visible: !element || element.active
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: Math.round(fill * 100) + " %"
+
+    SettledShare { id: settled; fill: ring.fill }
 
     Arc {
         anchors.fill: parent

@@ -16,6 +16,8 @@ Scroller {
     default property alias rows: column.data
 
     implicitHeight: column.implicitHeight + endMargin
+    // A control that Tab reaches stands clear of the fade, where its ring would fade too.
+    endRoom: hintsMore ? fade.height + 8 : Theme.margin
     contentWidth: width
     contentHeight: Math.max(implicitHeight, height)
 

@@ -6,7 +6,7 @@ Rectangle {
     required property Flickable scroller
     // Room at both ends, for a view with round corners.
     property real inset: 0
-    // Stays in sight, fainter, while the view is at rest: its owner sets it while more lies below.
+    // Stays in sight, lighter, while the view is at rest: its owner sets it while more lies below.
     property bool hintsMore: false
 
     parent: scroller
@@ -15,8 +15,9 @@ Rectangle {
     width: 3
     height: scroller.visibleArea.heightRatio * (scroller.height - 2 * inset)
     radius: 2
-    color: Theme.mutedInk
-    opacity: scroller.movingVertically ? 0.5 : hintsMore ? 0.35 : 0
+    // Plain on paper and on every tint: the muted ink at rest, the ink while it moves.
+    color: scroller.movingVertically ? Theme.ink : Theme.mutedInk
+    opacity: scroller.movingVertically || hintsMore ? 1 : 0
 
     Behavior on opacity { NumberAnimation { duration: Theme.gentle } }
 }

@@ -12,6 +12,8 @@ Flickable {
     readonly property real range: Math.max(0, horizontal ? contentWidth - width : contentHeight - height)
     readonly property int requests: element ? element.requests : 0
     readonly property Item focused: Window.activeFocusItem
+    // The room kept free past a control that the keyboard brings into view, such as that under a fade.
+    property real endRoom: Theme.margin
 
     function moveTo(position) {
         cancelFlick();
@@ -24,7 +26,7 @@ Flickable {
     function reveal(item) {
         const place = item.mapToItem(contentItem, 0, 0, item.width, item.height);
         const start = (horizontal ? place.left : place.top) - Theme.margin;
-        const end = (horizontal ? place.right - width : place.bottom - height) + Theme.margin;
+        const end = (horizontal ? place.right - width : place.bottom - height) + endRoom;
         moveTo(Math.max(0, Math.min(range, start, Math.max(offset, end))));
     }
 
@@ -34,9 +36,10 @@ Flickable {
         return item !== null;
     }
 
+    // A view that has stopped moving is at rest, whatever speed it last measured.
     function report() {
         if (element)
-            element.report("scroll", [offset, range, horizontal ? horizontalVelocity : verticalVelocity]);
+            element.report("scroll", [offset, range, moving ? (horizontal ? horizontalVelocity : verticalVelocity) : 0]);
     }
 
     // Waits until the layout has settled, because the rules may answer by measuring it.

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import Settee
 
 // Anything that can be tapped. It hands its command to the nearest `view` above it, or to `target`.
 // While pressed it draws in a little; `text` or `key` is its accessible name. Assistive technology's
-// Press (and a check box's Toggle) presses it as a tap does, and only when a tap could.
-T.AbstractButton {
+// Press (and the Toggle of a check box or radio button) presses it as a tap does, and only when a tap
+// could.
+TapButton {
     id: tap
 
     property string command
@@ -14,8 +14,8 @@ T.AbstractButton {
     property string key
     property real radius: Theme.tileRadius
     // For a control that shows a state the rules keep (an option chosen, a reminder on): with
-    // `checkable`, it is heard as a check box with this state. A press only sends the command; the
-    // state changes when the rules change it.
+    // `checkable`, it is heard as a check box, or as what `heardAs` says, with this state. A press only
+    // sends the command; the state changes when the rules change it.
     property bool on: false
     // Shows the ring while the page's resting place stands in for it, as after Next brings a new card.
     property bool standIn: false
@@ -42,11 +42,22 @@ T.AbstractButton {
     hoverEnabled: false
     scale: down ? 1 - 2 * flt_Size_Adjustment / Math.max(width, height, 100) : 1
     checked: on
-    Accessible.role: checkable ? Accessible.CheckBox : Accessible.Button
+    // A tab, a radio button or another role may be asked for instead.
+    heardAs: checkable ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text
     Accessible.checkable: checkable
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    // A key held down presses once: its repeats are taken and do nothing. Space presses as it is let go,
+    // and a held one lets go at each repeat.
+    Keys.onReturnPressed: event => {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
+    Keys.onEnterPressed: event => {
+        if (!event.isAutoRepeat)
+            clicked();
+    }
+    Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat
+    Keys.onReleased: event => event.accepted = event.isAutoRepeat && event.key === Qt.Key_Space
     Accessible.onPressAction: press()
     // A tap or Space has just turned it over; it shows the rules' state again until they change it.
     onToggled: checked = Qt.binding(() => on)
@@ -54,7 +65,7 @@ T.AbstractButton {
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
 
-    // Toggle, offered only where it is heard as a check box, presses it as Press does.
+    // Toggle, offered only where it is heard as a check box or radio button, presses it as Press does.
     Connections {
         target: tap.checkable ? tap.Accessible : null
         function onToggleAction() { tap.press(); }

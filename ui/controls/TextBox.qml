@@ -17,7 +17,7 @@ FieldFrame {
     // Enter moves on as in a one-line field; with Shift it begins a new line.
     function enter(event) {
         event.accepted = !(event.modifiers & Qt.ShiftModifier);
-        if (event.accepted)
+        if (event.accepted && !event.isAutoRepeat)
             goOn(area);
     }
 
@@ -64,7 +64,7 @@ FieldFrame {
 
         scroller: box.scroller
         inset: 10
-        opacity: box.fader ? box.fader.opacity / 2 : 0
+        opacity: box.fader ? box.fader.opacity : 0
         onHandleChanged: box.fader?.report("handle", handle)
     }
 

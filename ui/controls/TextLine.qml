@@ -29,6 +29,9 @@ T.TextField {
     onTextEdited: element.report("text", text)
     onActiveFocusChanged: element.report("editing", activeFocus)
     onAccepted: frame.goOn(field)
+    // Enter held down moves on once, and presses nothing in the field it has moved to.
+    Keys.onReturnPressed: event => event.accepted = event.isAutoRepeat
+    Keys.onEnterPressed: event => event.accepted = event.isAutoRepeat
 
     background: FieldFrame { id: frame; focused: field.activeFocus }
 

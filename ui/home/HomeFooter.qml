@@ -17,6 +17,7 @@ Rectangle {
     RowLayout {
         anchors { fill: parent; leftMargin: 2; rightMargin: 2 }
         spacing: 0
+        Accessible.role: Accessible.PageTabList
 
         HomeTabButton { key: "Home_Tab_ThisWeek"; symbol: "home"; target: footer.home.thisWeek; current: footer.current }
         HomeTabButton { key: "Home_Tab_Explore"; symbol: "explore"; target: footer.home.explore; current: footer.current }

@@ -14,7 +14,8 @@ Tap {
     Layout.fillHeight: true
     Layout.preferredWidth: 1
     command: "Open_Canvas"
-    Accessible.role: Accessible.PageTab
+    heardAs: Accessible.PageTab
+    Accessible.selectable: true
     Accessible.selected: chosen
 
     Rectangle {

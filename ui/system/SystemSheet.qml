@@ -15,7 +15,11 @@ FocusScope {
     focus: true
     Accessible.role: Accessible.Dialog
     Accessible.name: title
-    Keys.onEscapePressed: sheets.send("Close")
+    // A held Escape closes the sheet and leaves the screen below it alone.
+    Keys.onEscapePressed: event => {
+        if (!event.isAutoRepeat)
+            sheets.send("Close");
+    }
 
     Rectangle {
         anchors.fill: parent

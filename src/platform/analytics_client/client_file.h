@@ -2,6 +2,7 @@
 // Trouble with the disk is logged and goes no further: the client carries on from memory.
 #pragma once
 
+#include "engine/text.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -13,14 +14,15 @@ class Client_File {
 public:
     Client_File(std::string_view name, Files& files, Log& log) : _name(name), _files(files), _log(log) {}
 
-    // Empty when the file is missing or cannot be read.
+    // Empty when the file is missing or cannot be read. Bytes that are not UTF-8, which earlier
+    // versions could write, are replaced, so that the rest of the file is not lost with them.
     [[nodiscard]] std::string Read() const {
         Read_Result result = _files.Read(_name);
-        if (result.status == Read_Result::Status::Failed) {
+        if (result.status == Read_Result::Status::Failed || result.status == Read_Result::Status::Unusable) {
             _log.Write("analytics: " + result.text);
             return {};
         }
-        return std::move(result.text);
+        return engine::Valid_Utf8(result.text);
     }
 
     void Note_Change() { _changed = true; }

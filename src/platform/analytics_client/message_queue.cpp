@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
-Message_Queue::Message_Queue(Files& files, Log& log) : _file("analytics_queue.jsonl", files, log) {
+Message_Queue::Message_Queue(Files& files, Log& log) : _file("analytics_queue.jsonl", files, log), _log(log) {
     std::istringstream saved(_file.Read());
     for (std::string line; std::getline(saved, line);) {
         // The parser takes a zero byte for the end of the text, and would overlook what follows it.
@@ -52,6 +53,10 @@ void Message_Queue::Save() {
 void Message_Queue::Append(std::string message) {
     // A message that can never fit must not push all the others out.
     if (message.size() >= max_bytes) {
+        if (!std::exchange(_has_dropped_large, true)) {
+            _log.Write("analytics: an event of " + std::to_string(message.size()) +
+                       " bytes was dropped, as it is larger than the whole queue; later ones go without a word");
+        }
         return;
     }
     _bytes += message.size() + 1;

@@ -39,6 +39,8 @@ private:
     void Pop();
 
     Client_File _file;
+    Log& _log;
+    bool _has_dropped_large = false;
     std::deque<std::string> _messages;
     std::size_t _bytes = 0;
     std::uint64_t _popped = 0;

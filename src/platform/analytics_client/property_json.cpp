@@ -1,5 +1,6 @@
 #include "platform/analytics_client/property_json.h"
 
+#include "engine/text.h"
 #include "platform/json.h"
 
 #include <algorithm>
@@ -57,8 +58,8 @@ template <class T> void Object_Writer::Write(const std::vector<T>& list) {
 }
 
 void Object_Writer::Write(std::string_view text) {
-    // An empty view may hold a null pointer, which the writer refuses.
-    _writer.String(text.empty() ? "" : text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    const std::string valid = engine::Valid_Utf8(text);
+    _writer.String(valid.c_str(), static_cast<rapidjson::SizeType>(valid.size()));
 }
 
 void Object_Writer::Write(float number) {

@@ -4,7 +4,11 @@
 #include "shell/bridge/view_proxy.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QQmlEngine>
+
+#include <optional>
+#include <utility>
 
 namespace shell {
 
@@ -43,6 +47,26 @@ void Shell::Redraw_Texts() {
 void Shell::Set_Sheets(System_Sheets& sheets) {
     _sheets = &sheets;
     emit sheetsChanged();
+}
+
+void Shell::Watch_Input(QObject& window) {
+    window.installEventFilter(this);
+}
+
+bool Shell::eventFilter(QObject* /*watched*/, QEvent* event) {
+    std::optional<bool> by_keyboard;
+    switch (event->type()) {
+    case QEvent::KeyPress: by_keyboard = true; break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: by_keyboard = false; break;
+    case QEvent::Wheel: break;
+    default: return false;
+    }
+    Expect_Input();
+    if (by_keyboard && std::exchange(_by_keyboard, *by_keyboard) != *by_keyboard) {
+        emit byKeyboardChanged();
+    }
+    return false;
 }
 
 void Shell::send(QQuickItem* item, const QString& command) const {

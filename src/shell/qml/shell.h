@@ -26,6 +26,9 @@ class Shell : public QObject {
     Q_PROPERTY(int textRevision READ textRevision NOTIFY textRevisionChanged)
     // Null under the driver, whose fake phone draws none.
     Q_PROPERTY(shell::System_Sheets* sheets MEMBER _sheets NOTIFY sheetsChanged)
+    // Whether the last key or press in the window came from the keyboard: then focus that the app moves
+    // shows its ring, as it does for Tab.
+    Q_PROPERTY(bool byKeyboard READ byKeyboard NOTIFY byKeyboardChanged)
 
 public:
     [[nodiscard]] static Shell& Of(QQmlEngine& engine);
@@ -36,9 +39,15 @@ public:
     bool Set_Root(QObject* root);
     void Redraw_Texts();
     void Set_Sheets(System_Sheets& sheets);
+    // Input is about to reach the screens: what a screen has put off for later is built first, so
+    // that the input meets it. Watching a window, the shell does this before each press, key and turn
+    // of the wheel that the window is given, and follows whether the last came from the keyboard.
+    void Expect_Input() { emit inputComing(); }
+    void Watch_Input(QObject& window);
 
     [[nodiscard]] QVariant root() const { return QVariant::fromValue(_root.data()); }
     [[nodiscard]] int textRevision() const { return _text_revision; }
+    [[nodiscard]] bool byKeyboard() const { return _by_keyboard; }
 
     // The one command relay: hands the command to the nearest `view` at or above the item.
     Q_INVOKABLE void send(QQuickItem* item, const QString& command) const;
@@ -55,12 +64,17 @@ signals:
     void rootChanged();
     void textRevisionChanged();
     void sheetsChanged();
+    void inputComing();
+    void byKeyboardChanged();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     engine::World* _world = nullptr;
     QPointer<QObject> _root;
     System_Sheets* _sheets = nullptr;
     int _text_revision = 0;
+    bool _by_keyboard = false;
 };
 
 } // namespace shell

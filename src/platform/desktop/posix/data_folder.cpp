@@ -1,6 +1,7 @@
 #include "platform/desktop/posix/data_folder.h"
 
 #include "platform/desktop/posix/descriptor.h"
+#include "platform/desktop/posix/file_lock.h"
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace platform::desktop {
 namespace {
@@ -42,16 +44,48 @@ Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls
     return std::nullopt;
 }
 
+Read_Result Not_A_File(const fs::path& path, std::string_view what) {
+    return {Read_Result::Status::Unusable, path.string() + " is " + std::string(what) + ", not a file"};
+}
+
 } // namespace
 
 Read_Result Read_File(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.Is_Open() && errno == ENOENT) {
-        return {};
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file.Is_Open()) {
+        const int error = errno;
+        Read_Result failed{Read_Result::Status::Failed, Last_Error("read", path)};
+        // A link to nothing is there, unlike a missing file. A socket cannot be opened at all.
+        if (error == ENOENT && ::lstat(path.c_str(), &status) != 0) {
+            return {};
+        }
+        if (error == ENOENT || error == ENXIO || error == ELOOP) {
+            return Not_A_File(path, error == ENXIO ? "a socket" : "a link that leads to no file");
+        }
+        return failed;
+    }
+    if (::fstat(file.Get(), &status) != 0) {
+        return {Read_Result::Status::Failed, Last_Error("read", path)};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return Not_A_File(path, S_ISDIR(status.st_mode)    ? "a folder"
+                                : S_ISFIFO(status.st_mode) ? "a pipe"
+                                                           : "a device");
+    }
+    const auto too_large = [&] {
+        return Read_Result{Read_Result::Status::Unusable,
+                           path.string() + " is larger than " + std::to_string(largest_file >> 20) + " MiB"};
+    };
+    if (std::cmp_greater(status.st_size, largest_file)) {
+        return too_large();
     }
     std::string content;
+    content.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 1 << 16> block; // NOLINT(*-member-init): filled by read
-    while (file.Is_Open()) {
+    // The file may grow while it is read.
+    while (content.size() <= largest_file) {
         const ssize_t count = ::read(file.Get(), block.data(), block.size());
         if (count == 0) {
             return {Read_Result::Status::Read, std::move(content)};
@@ -59,10 +93,10 @@ Read_Result Read_File(const fs::path& path) {
         if (count > 0) {
             content.append(block.data(), static_cast<std::size_t>(count));
         } else if (errno != EINTR) {
-            break;
+            return {Read_Result::Status::Failed, Last_Error("read", path)};
         }
     }
-    return {Read_Result::Status::Failed, Last_Error("read", path)};
+    return too_large();
 }
 
 Disk_Calls Disk_Calls::Real() {
@@ -98,7 +132,7 @@ fs::path Data_Folder::Default_Path() {
     throw std::runtime_error("there is no home folder; name a data folder with --data");
 }
 
-Data_Folder::Data_Folder(const fs::path& path) : _path(fs::absolute(path)) {
+Data_Folder::Data_Folder(const fs::path& path, Log& log) : _path(fs::absolute(path)) {
     std::error_code error;
     if (fs::create_directories(_path, error)) {
         fs::permissions(_path, fs::perms::owner_all, error);
@@ -106,7 +140,7 @@ Data_Folder::Data_Folder(const fs::path& path) : _path(fs::absolute(path)) {
     if (error) {
         throw std::runtime_error("cannot make the data folder " + _path.string() + ": " + error.message());
     }
-    Descriptor lock(_path / "lock", O_RDWR | O_CREAT);
+    Descriptor lock(Open_Lock_File(_path / "lock", log));
     if (!lock.Is_Open() || ::access(_path.c_str(), W_OK) != 0) {
         throw std::runtime_error(Last_Error("write to the data folder", _path));
     }

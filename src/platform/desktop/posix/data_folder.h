@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 #include <sys/types.h>
 
@@ -12,7 +13,12 @@
 
 namespace platform::desktop {
 
-// Reads any file whole.
+// Far above anything saved here: five years of daily use make a profile of 635 KiB, the analytics
+// queue keeps at most 4 MiB, and a remote document that content copies are saved from at most 16 MiB.
+// What is larger was never written by Settee, and reading it whole could exhaust the memory.
+inline constexpr std::size_t largest_file = std::size_t{64} << 20;
+
+// Reads a regular file whole, without waiting for a pipe or a device, up to largest_file.
 [[nodiscard]] Read_Result Read_File(const std::filesystem::path& path);
 
 // The system calls that a save is made of. Tests replace them to make each one fail.
@@ -44,7 +50,7 @@ public:
 
     // Makes the folder when it is missing. Throws std::runtime_error when it cannot be written, and
     // Folder_In_Use when another start holds it.
-    explicit Data_Folder(const std::filesystem::path& path);
+    Data_Folder(const std::filesystem::path& path, Log& log);
     ~Data_Folder() override;
 
     [[nodiscard]] const std::filesystem::path& Get_Path() const { return _path; }

@@ -1,5 +1,6 @@
 #include "platform/desktop/posix/schedule.h"
 
+#include "engine/text.h"
 #include "platform/json.h"
 
 #include <rapidjson/writer.h>
@@ -13,7 +14,8 @@ using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
 void Write_Text(Writer& writer, const char* key, const std::string& text) {
     writer.Key(key);
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    const std::string valid = engine::Valid_Utf8(text);
+    writer.String(valid.c_str(), static_cast<rapidjson::SizeType>(valid.size()));
 }
 
 void Write_Number(Writer& writer, const char* key, std::int64_t number) {
@@ -31,8 +33,7 @@ struct Reader {
         return {};
     }
     std::string Text(const rapidjson::Value& object, const char* key) {
-        const char* text = Get<const char*>(object, key);
-        return text ? text : "";
+        return Get<const char*>(object, key) ? Json_Text(object[key]) : "";
     }
 
     bool is_whole = true;

@@ -19,12 +19,17 @@ fs::path Spelled_Out(const fs::path& folder) {
 Schedule_File::Schedule_File(const fs::path& data_folder, const fs::path& programs, Log& log)
     : _folder(Spelled_Out(data_folder)), _programs(programs), _autostart(Get_Courier(), _folder), _log(log) {}
 
-Schedule Schedule_File::Read() const {
-    return Parse_Schedule(Read_File(_folder / name).text).value_or(Schedule());
+Schedule Schedule_File::Read() {
+    const Read_Result file = Read_File(_folder / name);
+    if (file.status != Read_Result::Status::Read) {
+        Report(file.status == Read_Result::Status::Missing ? Failure() : file.text);
+        return {};
+    }
+    return Parse_Schedule(file.text).value_or(Schedule());
 }
 
 Schedule Schedule_File::Change(const std::function<void(Schedule&)>& change) {
-    const File_Lock lock(_folder / "reminders.lock", File_Lock::If_Taken::Wait);
+    const File_Lock lock(_folder / "reminders.lock", File_Lock::If_Taken::Wait, _log);
     const Schedule saved = Read();
     Schedule schedule = saved;
     change(schedule);

@@ -23,13 +23,13 @@ public:
     [[nodiscard]] std::filesystem::path Get_Courier() const { return _programs / "settee-reminders"; }
 
     // An empty schedule stands for a file that is missing or damaged.
-    [[nodiscard]] Schedule Read() const;
+    [[nodiscard]] Schedule Read();
     // Answers the changed schedule, even if it could not be saved.
     Schedule Change(const std::function<void(Schedule&)>& change);
 
     // Only the holder of this lock may deliver the folder's reminders.
     [[nodiscard]] File_Lock Claim_Delivery() const {
-        return {_folder / "reminders.running", File_Lock::If_Taken::Give_Up};
+        return {_folder / "reminders.running", File_Lock::If_Taken::Give_Up, _log};
     }
 
 private:

@@ -35,6 +35,9 @@ std::string Load_Device_Id(Files& files, Log& log) {
         return saved.text.substr(0, random_id_length);
     }
     std::string id = Make_Random_Id();
+    if (saved.status == Read_Result::Status::Unusable) {
+        log.Write(saved.text);
+    }
     // An id that is there but cannot be read just now is kept for the next start.
     const Failure failure =
         saved.status == Read_Result::Status::Failed ? saved.text : files.Write(file_name, id + '\n');

@@ -1,0 +1,56 @@
+#include "shell/progress_reader.h"
+
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace shell {
+namespace {
+
+// Qt's own reader of an item, which offers the item's value also where it is heard as a progress bar,
+// between its `from` and `to`.
+class Progress_Reader : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    [[nodiscard]] QVariant minimumValue() const override { return object()->property("from"); }
+    [[nodiscard]] QVariant maximumValue() const override { return object()->property("to"); }
+
+    // A progress bar only shows how far it has come: the Increase and Decrease that a reader offers
+    // with any value move nothing.
+    void setCurrentValue(const QVariant& value) override {
+        if (role() != QAccessible::ProgressBar) {
+            QAccessibleQuickItem::setCurrentValue(value);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+};
+
+// The reader is made as the item is first heard of, which may be before its role is set: so every
+// item with the three properties has one, and its role decides when it is read.
+QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
+    auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible) {
+        return nullptr;
+    }
+    const QMetaObject& type = *item->metaObject();
+    for (const char* name : {"value", "from", "to"}) {
+        if (type.indexOfProperty(name) < 0) {
+            return nullptr;
+        }
+    }
+    return new Progress_Reader(item);
+}
+
+} // namespace
+
+void Read_Progress_Values() {
+    QAccessible::installFactory(&Make_Reader);
+}
+
+} // namespace shell

@@ -1,0 +1,11 @@
+// What assistive technology reads of a progress bar: its value, from its least to its most.
+#pragma once
+
+namespace shell {
+
+// Qt 6.4 reads the value of a slider, a spin box, a dial and a scroll bar, but of no progress bar.
+// After this, an item heard as a progress bar whose `value`, `from` and `to` say how far it has come
+// is read with them. Call it before the first screen is built; again does nothing.
+void Read_Progress_Values();
+
+} // namespace shell

@@ -1,0 +1,33 @@
+// The button that every tappable control builds on: Qt's own, heard as the role that it is given.
+#pragma once
+
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+
+namespace shell {
+
+// Qt 6.4 tells assistive technology a control's role from its C++ class alone, whatever its
+// Accessible.role says: a button as a push button, a checkable one as a check box. This one is heard
+// as `heardAs`, so that one tap behaviour serves a push button, a check box, a radio button and a tab.
+class TapButton : public QQuickAbstractButton {
+    Q_OBJECT
+    QML_ELEMENT
+    // An Accessible role; none leaves the role to Qt.
+    Q_PROPERTY(int heardAs READ heardAs WRITE setHeardAs NOTIFY heardAsChanged)
+
+public:
+    explicit TapButton(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] int heardAs() const { return _heard_as; }
+    void setHeardAs(int role);
+
+signals:
+    void heardAsChanged();
+
+protected:
+    [[nodiscard]] QAccessible::Role accessibleRole() const override;
+
+private:
+    int _heard_as = QAccessible::NoRole;
+};
+
+} // namespace shell
