@@ -169,7 +169,7 @@ FocusScope {
     // Focus that comes back to a control by the keyboard's doing, as when a screen above closes,
     // shows its ring as if Tab had brought it there.
     function markReturn(focused: var) {
-        if (Shell.byKeyboard && focused && focused !== rest && focused.focusReason !== undefined
+        if (Shell.byKeyboard && focused && focused !== resting && focused.focusReason !== undefined
             && !focused.visualFocus)
             focused.focusReason = Qt.TabFocusReason;
     }
@@ -233,9 +233,11 @@ FocusScope {
                 ringShownOn.standIn = true;
         }
 
+        // A held key presses once, as on the control itself.
         function pass(event) {
             event.accepted = standsFor !== null;
-            host.press(standsFor);
+            if (!event.isAutoRepeat)
+                host.press(standsFor);
         }
 
         function moveOn(event, forward) {
