@@ -11,8 +11,8 @@ packages+=(
 )
 if [[ ${1:-build} == test ]]; then
     packages+=(
-        appstream clang-14 clang-format dbus desktop-file-utils dpkg-dev dunst file git libclang-rt-14-dev
-        libglib2.0-bin openssl x11-utils xauth xdotool xvfb
+        appstream at-spi2-core clang-14 clang-format dbus desktop-file-utils dpkg-dev dunst file git
+        libclang-rt-14-dev libglib2.0-bin openssl python3-pyatspi x11-utils xauth xdotool xvfb
     )
 fi
 

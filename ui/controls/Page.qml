@@ -24,11 +24,87 @@ FocusScope {
     // before its first frame.
     property Item backward: null
     property Item forward: null
+    // What a screen reader says as the page opens: its name. Without one it is the first heading in sight.
+    property string title
+    // What the page shows now, where that changes while it stays open, such as the card in play. The
+    // reader hears it after the name, as the page opens and each time it changes.
+    property string subject
+    // The name that the reader hears.
+    readonly property string heard: title || (found ? found.text : "")
+    // The heading that the name is taken from, and the resting place that says it.
+    property Text found: null
+    property Item resting: restA
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 
     readonly property bool shown: canvas.shown
     readonly property var safeAnchors: canvas.safeArea.anchors
+
+    // Gives a resting place the focus, so that a screen reader hears where the couple now is: as the page
+    // opens, as a step of it shows and as its subject changes while it stays open. Until the page has
+    // settled a place that names nothing holds the focus. Then the other of the two resting places takes
+    // it, with the name of what is in sight: a reader announces only a focus that moves to another object.
+    // Where a control had the focus, such as Next, the resting place stands in for it: its ring stays, and
+    // the keys do what they did there.
+    function arrive() {
+        const control = Window.activeFocusItem;
+        const resting = restA.activeFocus ? restA : restB.activeFocus ? restB : null;
+        if (resting) {
+            settling.standsFor = resting.standsFor;
+            settling.ringed = resting.ringed;
+        } else {
+            const held = page.activeFocus && control?.standIn !== undefined;
+            settling.standsFor = held ? control : null;
+            settling.ringed = held && control.visualFocus === true;
+        }
+        hush.focus = true;
+        settling.restart();
+    }
+
+    // Where the focus is at rest or on a control that can be tapped, a new subject takes it; a control
+    // of another kind, such as an answer scale, keeps it.
+    function arriveAtSubject() {
+        const control = Window.activeFocusItem;
+        if (shown && activeFocus && (control === restA || control === restB || control?.standIn !== undefined))
+            arrive();
+    }
+
+    function settle() {
+        // A control that has taken the focus meanwhile keeps it.
+        if (page.activeFocus && !hush.activeFocus)
+            return;
+        // The heading that the resting place says is not heard a second time.
+        if (found)
+            found.Accessible.ignored = false;
+        found = firstHeading(safePanel);
+        if (found)
+            found.Accessible.ignored = !title || found.text === title;
+        const next = resting === restA ? restB : restA;
+        resting.standsFor = null;
+        next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
+        next.ringed = next.standsFor !== null && settling.ringed;
+        resting = next;
+        next.focus = true;
+    }
+
+    function firstHeading(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible || child.opacity === 0)
+                continue;
+            if (child.heading === true && child.text !== "" && inSight(child))
+                return child;
+            const found = firstHeading(child);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function inSight(item) {
+        const place = item.mapToItem(page, 0, 0);
+        return place.x + item.width > 0 && place.x < page.width && place.y + item.height > 0 && place.y < page.height;
+    }
 
     // Only what a tap could press: a shown control that takes input and lies under no Cover.
     function press(control) {
@@ -93,7 +169,7 @@ FocusScope {
     // Focus that comes back to a control by the keyboard's doing, as when a screen above closes,
     // shows its ring as if Tab had brought it there.
     function markReturn(focused: var) {
-        if (Shell.byKeyboard && focused && focused !== rest && focused.focusReason !== undefined
+        if (Shell.byKeyboard && focused && focused !== resting && focused.focusReason !== undefined
             && !focused.visualFocus)
             focused.focusReason = Qt.TabFocusReason;
     }
@@ -118,13 +194,74 @@ FocusScope {
         if (!shown)
             return;
         // A screen opens with no control chosen, also when it was open before.
-        rest.focus = true;
+        arrive();
         if (entrance > 0)
             opening.restart();
     }
 
-    // Holds the keyboard's focus while no control has it.
-    Item { id: rest; focus: true }
+    // A resting place: it holds the keyboard's focus while no control has it, and gives a screen reader
+    // the page's name. Standing in for a control, it shows that control's ring and passes it the keys.
+    component Rest: Item {
+        id: place
+
+        // The page, which the component's scope does not see by its id.
+        required property var host
+        property Item standsFor: null
+        // Whether the control showed its ring, which then stays.
+        property bool ringed: false
+        property Item ringShownOn: null
+        readonly property bool chosen: host.resting === place
+
+        Accessible.role: Accessible.Heading
+        Accessible.name: chosen ? host.heard : ""
+        Accessible.description: chosen ? host.subject : ""
+        Accessible.ignored: !chosen || host.heard === ""
+        Keys.onReturnPressed: event => pass(event)
+        Keys.onEnterPressed: event => pass(event)
+        Keys.onSpacePressed: event => pass(event)
+        Keys.onTabPressed: event => moveOn(event, true)
+        Keys.onBacktabPressed: event => moveOn(event, false)
+        onActiveFocusChanged: if (!activeFocus) standsFor = null
+        onStandsForChanged: showRing()
+        onRingedChanged: showRing()
+
+        function showRing() {
+            if (ringShownOn)
+                ringShownOn.standIn = false;
+            ringShownOn = ringed ? standsFor : null;
+            if (ringShownOn)
+                ringShownOn.standIn = true;
+        }
+
+        // A held key presses once, as on the control itself.
+        function pass(event) {
+            event.accepted = standsFor !== null;
+            if (!event.isAutoRepeat)
+                host.press(standsFor);
+        }
+
+        function moveOn(event, forward) {
+            event.accepted = standsFor !== null;
+            if (standsFor)
+                standsFor.nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        }
+    }
+
+    Item { id: hush }
+    Rest { id: restA; host: page; focus: true }
+    Rest { id: restB; host: page }
+
+    Timer {
+        id: settling
+
+        property Item standsFor: null
+        property bool ringed: false
+
+        interval: 0
+        onTriggered: page.settle()
+    }
+
+    onSubjectChanged: if (subject !== "") arriveAtSubject()
 
     MouseArea {
         anchors.fill: parent

@@ -11,6 +11,9 @@ Page {
 
     color: Theme.scrim
     entrance: 48
+    // Heard as a dialog, as a system's is.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: heard
 
     Rectangle {
         id: card

@@ -13,6 +13,10 @@ Page {
     property alias actions: actionColumn.data
     default property alias rows: column.rows
 
+    // Heard as a dialog, as a system's is.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: heard
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

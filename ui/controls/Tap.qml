@@ -17,6 +17,8 @@ TapButton {
     // `checkable`, it is heard as a check box, or as what `heardAs` says, with this state. A press only
     // sends the command; the state changes when the rules change it.
     property bool on: false
+    // Shows the ring while the page's resting place stands in for it, as after Next brings a new card.
+    property bool standIn: false
     // The inset on each side while pressed, and the factor on its colours.
     readonly property real flt_Size_Adjustment: 5
     readonly property real flt_Color_DimPercent: 0.7
@@ -73,7 +75,7 @@ TapButton {
     Loader {
         anchors.fill: parent
         z: 1
-        source: tap.visualFocus ? "FocusRing.qml" : ""
+        source: tap.visualFocus || tap.standIn ? "FocusRing.qml" : ""
         onLoaded: item.radius = tap.radius
     }
 }

@@ -16,6 +16,7 @@ Page {
     WelcomeStep {
         id: intro
 
+        onVisibleChanged: if (visible) page.arrive()
         element: page.view.intro
         sprite: "scenes/sofa"
         actions: [
@@ -30,6 +31,7 @@ Page {
     WelcomeStep {
         id: personalize
 
+        onVisibleChanged: if (visible) page.arrive()
         element: page.view.personalize
         sprite: "scenes/personalize"
         tint: Theme.lilac
@@ -46,12 +48,17 @@ Page {
     Repeater {
         model: page.view.questionnaire.pages.items
 
-        ItemSlot { width: names.width; height: names.height }
+        ItemSlot {
+            width: names.width
+            height: names.height
+            onVisibleChanged: if (visible) page.arrive()
+        }
     }
 
     WelcomeStep {
         id: names
 
+        onVisibleChanged: if (visible) page.arrive()
         element: page.view.names
         sprite: "scenes/names"
         tint: Theme.sage
@@ -75,6 +82,7 @@ Page {
     WelcomeStep {
         id: gift
 
+        onVisibleChanged: if (visible) page.arrive()
         element: page.view.gift
         sprite: "scenes/gift"
         tint: Theme.butter

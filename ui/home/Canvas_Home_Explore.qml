@@ -4,6 +4,8 @@ import Settee
 HomeTab {
     id: tab
 
+    title: Loc.text("Home_Tab_Explore")
+
     spacing: 8
 
     Item { implicitHeight: 0 }

@@ -5,6 +5,8 @@ import Settee
 HomeTab {
     id: tab
 
+    title: Loc.text("Home_Tab_Settings")
+
     component Preference: SettingsRow { tint: Theme.blush; tone: Theme.berry }
     component Help: SettingsRow { tint: Theme.sage; tone: Theme.pine }
     component Favour: SettingsRow { tint: Theme.butter; tone: Theme.amber; mark: "open_in_new" }

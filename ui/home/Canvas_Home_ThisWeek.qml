@@ -4,6 +4,8 @@ import Settee
 HomeTab {
     id: tab
 
+    title: Loc.text("Home_Tab_ThisWeek")
+
     HomeHeader {
         view: tab.view
         intro: tab.view.intro.text

@@ -11,6 +11,8 @@ Page {
     closeCommand: "Close_Game"
     backward: buttons.backButton
     forward: buttons.nextButton
+    title: turn.description.text
+    subject: table.current
     backdrop: Confetti { element: page.view.confetti.generator; visible: !empty && page.view.confetti.active }
 
     ColumnLayout {
@@ -41,6 +43,8 @@ Page {
         }
 
         CardTable {
+            id: table
+
             holder: page.view.cards
 
             Icon {

@@ -8,6 +8,8 @@ Item {
 
     required property var view
     readonly property bool roomy: height > 420 && width > 300
+    // What a screen reader hears of the card.
+    readonly property string said: view.question.active ? view.question.text : ""
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 6; rightMargin: 6 }

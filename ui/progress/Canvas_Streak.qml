@@ -12,6 +12,9 @@ Page {
     closeCommand: "Close"
     color: half ? Theme.scrim : Theme.butter
     entrance: half ? 48 : 16
+    // Heard as a dialog, as a sheet is.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: heard
 
     Rectangle {
         id: card
@@ -21,6 +24,15 @@ Page {
         radius: page.half ? Theme.cardRadius : 0
         color: Theme.butter
 
+        // First, as in every sheet, for the keyboard and a screen reader; drawn over the rest.
+        IconButton {
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            z: 1
+            visible: page.half
+            command: "Close"
+            symbol: "close"
+            key: "Common_Close"
+        }
         Confetti { element: page.panel.celebration.behind }
         ColumnLayout {
             id: body
@@ -66,13 +78,6 @@ Page {
                 Layout.margins: Theme.margin
                 Layout.topMargin: 0
             }
-        }
-        IconButton {
-            anchors { right: parent.right; top: parent.top; margins: 8 }
-            visible: page.half
-            command: "Close"
-            symbol: "close"
-            key: "Common_Close"
         }
     }
     Confetti { element: page.panel.celebration.front }

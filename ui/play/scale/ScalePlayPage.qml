@@ -19,6 +19,8 @@ Page {
     closeCommand: "Close"
     backward: buttons.backButton
     forward: buttons.nextButton
+    title: view.title.text
+    subject: view.statement.active ? view.statement.text : ""
 
     ColumnLayout {
         anchors.fill: parent

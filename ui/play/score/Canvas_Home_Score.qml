@@ -6,6 +6,8 @@ import Settee
 HomeTab {
     id: tab
 
+    title: Loc.text("Home_Tab_Score")
+
     readonly property var blocks: ({
         "Header": header,
         "Personalize": couple,

@@ -1,0 +1,324 @@
+"""The shipped program in a real window, read through the desktop's accessibility bus as a screen reader reads it.
+
+It runs in a session of its own: a private session bus, the accessibility bus that its launcher starts, and
+Xvfb. The argument is the folder that holds the programs. It walks a first evening, from the welcome to a
+finished pack and the streak, and on each screen checks what the reader hears as the screen opens (the
+focus event and the name it carries) and what the screen exposes."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1))
+BUS = """<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>
+<policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+</busconfig>"""
+
+
+class Session:
+    """A bus, a display and the accessibility bus, which the environment then points at."""
+
+    def __init__(self, folder):
+        self.processes = []
+        (folder / "bus.conf").write_text(BUS)
+        for variable in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"):
+            os.environ[variable] = str(folder)
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.first_line("dbus-daemon", "--nofork", "--print-address",
+                                                                 "--config-file", folder / "bus.conf")
+        os.environ["DISPLAY"] = ":" + self.first_line("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0",
+                                                      "800x1000x24")
+        self.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        # The reader asks the launcher for the accessibility bus as it starts, so the launcher must be there.
+        for _ in range(100):
+            asked = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                                    "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"], capture_output=True)
+            if asked.returncode == 0:
+                return
+            time.sleep(0.1)
+        raise RuntimeError("the accessibility bus does not start")
+
+    def start(self, *arguments, **options):
+        process = subprocess.Popen([str(a) for a in arguments], **options)
+        self.processes.append(process)
+        return process
+
+    def first_line(self, *arguments):
+        return self.start(*arguments, stdout=subprocess.PIPE, text=True).stdout.readline().strip()
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            process.wait()
+
+
+class Reader:
+    """What a screen reader knows of the app: its tree of accessible objects, and the focus events."""
+
+    def __init__(self):
+        import pyatspi
+        from gi.repository import GLib
+        self.atspi, self.loop = pyatspi, GLib.MainContext.default()
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+
+    def heard(self, event):
+        if event.detail1:
+            self.focused.append(event.source)
+
+    def pump(self, seconds):
+        for _ in range(int(seconds * 50)):
+            while self.loop.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def frame(self):
+        desktop = self.atspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            application = desktop.getChildAtIndex(index)
+            if application is not None and application.name == "settee" and application.childCount:
+                return application.getChildAtIndex(0)
+        return None
+
+    def states(self, accessible):
+        return {self.atspi.stateToString(state) for state in accessible.getState().getStates()}
+
+    def shown(self, root=None):
+        """Every object in sight, in the order in which the reader goes through them."""
+        found = []
+
+        def walk(accessible):
+            for index in range(accessible.childCount):
+                child = accessible.getChildAtIndex(index)
+                if child is not None and "showing" in self.states(child):
+                    found.append(child)
+                    walk(child)
+
+        walk(root or self.frame())
+        return found
+
+    def find(self, role, name, root=None):
+        for accessible in self.shown(root):
+            if role in (None, accessible.getRoleName()) and accessible.name == name:
+                return accessible
+        raise AssertionError(f"no {role} {name!r} in sight: {self.describe()}")
+
+    def describe(self):
+        return "; ".join(f"{a.getRoleName()} {a.name!r}" for a in self.shown())
+
+    def act(self, accessible, name):
+        """Does the action as a screen reader's own command, voice control or switch access would."""
+        action = accessible.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        action.doAction(names.index(name))
+
+
+class Screen_Reader(unittest.TestCase):
+    def setUp(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.session = Session(folder)
+        self.addCleanup(self.session.close)
+        self.reader = Reader()
+        self.data = folder / "data"
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.app = self.session.start(BIN / "settee", "--data", self.data, env=environment,
+                                      stderr=subprocess.PIPE, text=True)
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.app.pid)],
+                                capture_output=True, text=True, check=True).stdout.split()[-1]
+        # As a desktop gives a window that has just opened; the reader hears nothing of a window without focus.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        for _ in range(300):
+            self.reader.pump(0.1)
+            # The splash holds the focus, unnamed, until the welcome opens.
+            if self.reader.focused and self.reader.focused[-1].name:
+                break
+
+    def click(self, accessible):
+        x, y, width, height = accessible.queryComponent().getExtents(self.reader.atspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
+                        "mousedown", "1", "sleep", "0.1", "mouseup", "1"], check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def arrive(self, heading, act, role="heading"):
+        """Does what leads to the next screen, and checks that its name is the last focus event heard."""
+        self.reader.focused.clear()
+        act()
+        self.reader.pump(1.5)
+        self.assertTrue(self.reader.focused, f"nothing is heard on {heading!r}: {self.reader.describe()}")
+        last = self.reader.focused[-1]
+        self.assertEqual((last.getRoleName(), last.name), (role, heading), self.reader.describe())
+        self.assertIn("focused", self.reader.states(last))
+        # The heading is heard once: the resting place stands for it.
+        headings = [a.name for a in self.reader.shown() if a.getRoleName() == role]
+        self.assertEqual(headings.count(heading), 1, headings)
+        return last
+
+    def profile(self):
+        return json.loads((self.data / "File_Profile.txt").read_text())["databaseInfoProfile"][0]
+
+    def expose(self, heading):
+        """Checks what the screen must expose, as SCREENS lists it."""
+        shown = self.reader.shown()
+        for roles, name, states, *actions in SCREENS[heading]:
+            with self.subTest(screen=heading, role=roles, name=name):
+                found = [a for a in shown if a.getRoleName() in roles.split("|") and a.name.startswith(name)]
+                self.assertTrue(found, f"no {roles} {name!r}: {self.reader.describe()}")
+                has = self.reader.states(found[0])
+                self.assertLessEqual({s for s in states if not s.startswith("!")}, has)
+                self.assertFalse({s[1:] for s in states if s.startswith("!")} & has)
+                if actions:
+                    action = found[0].queryAction()
+                    self.assertLessEqual(set(actions[0]), {action.getName(i) for i in range(action.nActions)})
+
+    def visit(self, heading, act, role="heading"):
+        self.arrive(heading, act, role)
+        if heading in SCREENS:
+            self.expose(heading)
+
+    def test_each_screen_is_heard_as_it_opens_and_exposes_what_it_is(self):
+        reader = self.reader
+        self.assertEqual(reader.focused[-1].name, "Ten minutes, just the\xa0two of you")
+        self.expose("Ten minutes, just the\xa0two of you")
+        # The keyboard sees no difference: Tab goes to the first control, Enter presses it.
+        self.key("Tab")
+        reader.pump(0.5)
+        self.assertEqual(reader.focused[-1].name, "Get started")
+        self.visit("Let’s make it feel like yours", lambda: self.key("Return"))
+        # The Press action does what a tap does, and the step it opens is heard.
+        self.visit("What would you like more of?", lambda: reader.act(reader.find("push button", "Ask away"), "Press"))
+        # So does Toggle on a choice: the rules tick it, and save it with the answers.
+        quality = reader.find("check box", "Quality time")
+        reader.act(quality, "Toggle")
+        reader.pump(0.6)
+        self.assertIn("checked", reader.states(quality))
+        # A question of each kind: choices to rank, a dropdown, and two questions on one page.
+        for choice, way_on, heading in [(None, "Next", "What sounds most like you?"),
+                                        ("Packs for a long evening", "Next", "Where are you two at?"),
+                                        (None, "Skip", "Do you live together?"),
+                                        (None, "Skip", "Who’s on the sofa?")]:
+            if choice:
+                self.click(reader.find("check box", choice))
+                reader.pump(0.6)
+            self.visit(heading, lambda: self.click(reader.find("push button", way_on)))
+            reader.pump(0.5)
+        for index, name in enumerate(["Maya", "Tom"]):
+            self.click([a for a in reader.shown() if a.getRoleName() == "text"][index])
+            subprocess.run(["xdotool", "type", "--delay", "30", name], check=True)
+        reader.pump(0.5)
+        self.expose("Who’s on the sofa?")
+        self.visit("Maya and Tom, this is for you", lambda: self.click(reader.find("push button", "Next")))
+        self.assertEqual(self.profile()["lstinfo_MoreInfo_Save"][0]["lststr_Option_Name"], ["Quality Time"])
+        self.visit("This week", lambda: self.click(reader.find("push button", "Open our gift")))
+        # Each tab switch is heard.
+        for tab in ["Explore", "Score", "Settings", "This week"]:
+            self.visit(tab, lambda: self.click(reader.find(None, tab)))
+
+        # A pack: its cover, its cards and its end.
+        tiles = [a for a in reader.shown() if a.getRoleName() == "push button" and "cards" in " ".join(
+            [a.name, a.description] + [a.getChildAtIndex(i).name for i in range(a.childCount)])]
+        self.assertTrue(tiles, reader.describe())
+        pack = tiles[0].name.split(",")[0]
+        self.arrive(pack, lambda: self.click(tiles[0]))
+        self.expose("cover")
+        start = [a for a in reader.shown() if a.getRoleName() == "push button"][-1]
+        reader.focused.clear()
+        self.click(start)
+        reader.pump(2)
+        play = reader.focused[-1]
+        self.assertEqual(play.getRoleName(), "heading")
+        self.expose("play")
+        first_card = play.description
+        self.assertTrue(first_card, "the first card is not heard as play opens")
+        # On by the keyboard: each new card takes the focus, and is heard after the screen's name. The resting
+        # place that holds it stands in for Next, so Enter goes on to the card after.
+        for _ in range(8):
+            if reader.focused[-1].name == "Next":
+                break
+            self.key("Tab")
+            reader.pump(0.4)
+        self.assertEqual(reader.focused[-1].name, "Next")
+        cards = [first_card]
+        for move in ["Return", "Return", "Right", "Left"]:
+            reader.focused.clear()
+            self.key(move)
+            reader.pump(1.5)
+            self.assertTrue(reader.focused, f"{move}: the new card is not heard")
+            card = reader.focused[-1]
+            self.assertEqual(card.getRoleName(), "heading")
+            self.assertIn("focused", reader.states(card))
+            cards.append(card.description)
+        self.assertEqual(len(set(cards[:4])), 4, cards)
+        self.assertEqual(cards[4], cards[2])
+        # Tab goes on from Next as it did before the card came: back to the control before it.
+        self.key("shift+Tab")
+        reader.pump(0.5)
+        self.assertEqual(reader.focused[-1].name, "Back")
+
+        # The end of the pack, and the screens after it, each heard as it opens.
+        for _ in range(40):
+            if "We liked it" in [a.name for a in reader.shown()]:
+                break
+            reader.focused.clear()
+            self.click([a for a in reader.shown() if a.getRoleName() == "push button"][-1])
+            reader.pump(1)
+        self.assertEqual(reader.focused[-1].getRoleName(), "heading")
+        self.assertEqual(reader.focused[-1].name, "Nicely done,\nMaya and Tom!")
+        self.expose("end")
+        reader.focused.clear()
+        self.click(reader.find("push button", "We liked it"))
+        # The weekly goal, "Time well spent", an achievement and the streak come as they are due; a sheet is
+        # heard as a dialog.
+        heard = []
+        for _ in range(6):
+            reader.pump(2.5)
+            last = reader.focused[-1]
+            heard.append((last.name, last.parent.getRoleName(), last.parent.name))
+            if last.name == "This week":
+                break
+            reader.focused.clear()
+            names = [a.name for a in reader.shown()]
+            self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!") if n in names)))
+        self.assertIn(("Time well spent", "dialog", "Time well spent"), heard)
+        self.assertIn(("Day 1 of your streak", "dialog", "Day 1 of your streak"), heard)
+        self.assertEqual(heard[-1][0], "This week")
+
+        # The streak as a sheet over home: its close button comes first, and Tab stays within it.
+        self.arrive("Day 1 of your streak", lambda: self.click(reader.find("push button", "Streak: 1")))
+        dialog = reader.focused[-1].parent
+        self.assertEqual((dialog.getRoleName(), dialog.name), ("dialog", "Day 1 of your streak"))
+        controls = [a for a in reader.shown(dialog) if "focusable" in reader.states(a) and a.getRoleName() != "label"]
+        self.assertEqual([a.name for a in controls], ["Close"], "the day marks only show the streak")
+        for _ in range(3):
+            self.key("Tab")
+            reader.pump(0.4)
+            self.assertEqual(reader.focused[-1].name, "Close")
+        self.arrive("This week", lambda: self.key("Return"))
+
+
+SCREENS = {
+    "Ten minutes, just the\xa0two of you": [("push button", "Get started", {"focusable"})],
+    "What would you like more of?": [("panel", "What would you like more of?", set()),
+                                     ("check box", "Quality time", {"!checked", "focusable"}, ["Toggle"])],
+    "What sounds most like you?": [("check box", "Packs for a long evening", {"!checked"}, ["Toggle"])],
+    "Where are you two at?": [("combo box", "Where are you two at?", {"focusable"})],
+    "Do you live together?": [("panel", "Do you live together?", set()),
+                              ("panel", "Do you have children?", set()),
+                              ("radio button|check box", "Yes", {"!checked"}, ["Toggle"]),
+                              ("radio button|check box", "No", {"!checked"}, ["Toggle"])],
+    "Who’s on the sofa?": [("text", "Your name", {"focusable"}), ("text", "Your partner’s name", {"focusable"})],
+    "This week": [("page tab", "This week", {"selected"}), ("page tab", "Explore", {"!selected"})],
+    "cover": [("push button", "Close", {"focusable"}, ["Press"])],
+    "play": [("progress bar", "", set()), ("push button", "Next", {"focusable"})],
+    "end": [("push button", "We liked it", {"focusable"}, ["Press"])],
+}
+
+
+if __name__ == "__main__":
+    unittest.main()
