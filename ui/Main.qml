@@ -12,6 +12,9 @@ Rectangle {
 
         // Canvases under an opaque one are not drawn.
         property int lowestVisibleLayer: 0
+        // Pages under the topmost modal one, or all of them under a system sheet, are hidden from a
+        // screen reader.
+        property int topModalLayer: -1
 
         function findLowestVisibleLayer() {
             let lowest = 0;
@@ -21,6 +24,16 @@ Rectangle {
                     lowest = Math.max(lowest, slot.coveringLayer);
             }
             lowestVisibleLayer = lowest;
+        }
+
+        function findTopModalLayer() {
+            let top = -1;
+            for (let i = 0; i < canvases.count; ++i) {
+                const slot = canvases.itemAt(i) as CanvasSlot;
+                if (slot)
+                    top = Math.max(top, slot.modalLayer);
+            }
+            topModalLayer = top;
         }
 
         x: Math.round((parent.width - width) / 2)
@@ -36,13 +49,18 @@ Rectangle {
             id: canvases
 
             model: Shell.root ? Shell.root.canvases.items : null
-            onModelChanged: phone.findLowestVisibleLayer()
+            onModelChanged: {
+                phone.findLowestVisibleLayer();
+                phone.findTopModalLayer();
+            }
 
             CanvasSlot {
                 width: phone.width
                 height: phone.height
                 visible: view.shown && view.layer >= phone.lowestVisibleLayer
+                hiddenFromReader: !phone.enabled || (view.shown && view.layer < phone.topModalLayer)
                 onCoveringLayerChanged: phone.findLowestVisibleLayer()
+                onModalLayerChanged: phone.findTopModalLayer()
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/bridge/view_proxy.h"
+#include "shell/covered_reader.h"
 #include "shell/progress_reader.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
@@ -42,6 +43,7 @@ void Add_Fonts(platform::Log& log) {
 Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
     Read_Progress_Values();
+    Hide_Covered_Screens();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);

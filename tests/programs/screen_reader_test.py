@@ -102,6 +102,20 @@ class Reader:
         walk(root or self.frame())
         return found
 
+    def reachable(self, root):
+        """Every object that the reader can come to from root, in sight or not."""
+        found = []
+
+        def walk(accessible):
+            for index in range(accessible.childCount):
+                child = accessible.getChildAtIndex(index)
+                if child is not None:
+                    found.append(child)
+                    walk(child)
+
+        walk(root)
+        return found
+
     def find(self, role, name, root=None):
         for accessible in self.shown(root):
             if role in (None, accessible.getRoleName()) and accessible.name == name:
@@ -289,10 +303,18 @@ class Screen_Reader(unittest.TestCase):
         self.assertIn(("Day 1 of your streak", "dialog", "Day 1 of your streak"), heard)
         self.assertEqual(heard[-1][0], "This week")
 
-        # The streak as a sheet over home: its close button comes first, and Tab stays within it.
+        # The streak as a sheet over home: its close button comes first, and Tab stays within it. Home, which
+        # still shows through, is one object out of sight with nothing in it, and comes back as the sheet closes.
+        home = {(a.getRoleName(), a.name) for a in reader.shown() if a.name}
         self.arrive("Day 1 of your streak", lambda: self.click(reader.find("push button", "Streak: 1")))
         dialog = reader.focused[-1].parent
         self.assertEqual((dialog.getRoleName(), dialog.name), ("dialog", "Day 1 of your streak"))
+        within = [dialog] + reader.reachable(dialog)
+        beneath = [a for a in reader.reachable(reader.frame()) if a not in within]
+        # What the reader passes by are the screens that are not shown, and home as one object with nothing in it.
+        self.assertEqual([(a.getRoleName(), a.name) for a in beneath if {"showing", "visible"} & reader.states(a)], [])
+        covered = [a for a in beneath if a.getRoleName() == "filler" and not a.name]
+        self.assertEqual([a.childCount for a in covered], [0])
         controls = [a for a in reader.shown(dialog) if "focusable" in reader.states(a) and a.getRoleName() != "label"]
         self.assertEqual([a.name for a in controls], ["Close"], "the day marks only show the streak")
         for _ in range(3):
@@ -300,6 +322,7 @@ class Screen_Reader(unittest.TestCase):
             reader.pump(0.4)
             self.assertEqual(reader.focused[-1].name, "Close")
         self.arrive("This week", lambda: self.key("Return"))
+        self.assertEqual({(a.getRoleName(), a.name) for a in reader.shown() if a.name}, home)
 
 
 SCREENS = {

@@ -9,6 +9,9 @@ Loader {
     readonly property var controller: view.controller
     readonly property Page page: item as Page
     readonly property int coveringLayer: view.shown && page && page.opaque ? view.layer : 0
+    // The layer of a shown modal page, which hides every page below it from a screen reader.
+    readonly property int modalLayer: view.shown && page && page.modal ? view.layer : -1
+    property bool hiddenFromReader: false
 
     function build() {
         if (controller && !item)
@@ -20,4 +23,11 @@ Loader {
     enabled: view.takesInput
     focus: view.shown && view.takesInput && page !== null && page.modal
     onControllerChanged: build()
+
+    Binding {
+        target: slot.page
+        property: "hiddenFromReader"
+        value: slot.hiddenFromReader
+        when: slot.page !== null
+    }
 }

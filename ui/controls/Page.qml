@@ -38,6 +38,9 @@ FocusScope {
     default property alias content: safePanel.data
 
     readonly property bool shown: canvas.shown
+    // Set while a modal page above covers this one. A screen reader then meets it as one object out of
+    // sight, with nothing in it; a page with no role of its own stands in the tree only then.
+    property bool hiddenFromReader: false
     readonly property var safeAnchors: canvas.safeArea.anchors
 
     // Gives a resting place the focus, so that a screen reader hears where the couple now is: as the page
@@ -175,6 +178,7 @@ FocusScope {
     }
 
     focus: true
+    Accessible.ignored: !hiddenFromReader && Accessible.role === Accessible.NoRole
     // A key held down repeats, but what it presses or closes it does once.
     Keys.onEscapePressed: event => {
         if (escapeCommand && !event.isAutoRepeat)
