@@ -1,4 +1,4 @@
-#include "shell/covered_reader.h"
+#include "shell/qt_private/covered_reader.h"
 
 #include <QtQml/qqml.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>

@@ -1,4 +1,4 @@
-#include "shell/progress_reader.h"
+#include "shell/qt_private/progress_reader.h"
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
