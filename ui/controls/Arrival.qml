@@ -108,7 +108,8 @@ Item {
         Keys.onSpacePressed: event => pass(event)
         Keys.onTabPressed: event => moveOn(event, true)
         Keys.onBacktabPressed: event => moveOn(event, false)
-        onActiveFocusChanged: if (!activeFocus) standsFor = null
+        // Only while the window has the focus: another window taking it moves no focus in this one.
+        onActiveFocusChanged: if (!activeFocus && Window.active) standsFor = null
         onStandsForChanged: showRing()
         onRingedChanged: showRing()
 
