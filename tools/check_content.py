@@ -1068,7 +1068,10 @@ def find_problems(root):
 def main(arguments):
     if len(arguments) > 1 or any(argument.startswith("-") for argument in arguments):
         sys.exit(__doc__)
-    problems = find_problems(Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent)
+    try:
+        problems = find_problems(Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent)
+    except RuntimeError as missing:
+        sys.exit(f"The check cannot run: {missing}")
     print("\n".join(problems) if problems else "The content is in order.")
     return 1 if problems else 0
 
