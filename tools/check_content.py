@@ -197,13 +197,14 @@ KEY_ARGUMENTS = {
 }
 PLACEHOLDER = re.compile(r"\{(?:\d+|p_me|p_babe)\}")
 
-# The words that give away who is spoken to in each language: one partner, then both. English says "you" to
-# either, so only its reflexives and "you two" tell. Where a pronoun can be left out, the verb tells: the forms
-# of the second person that no other person shares. What a text quotes may say anything, so quoted speech is
-# left out, and so is what only looks like an address word.
 # German verbs whose singular imperative is their stem, with or without an "e", and which no noun shares.
 GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|wähl|mach|erinner|verrat|find|erfind|"
                 r"sing|hol|bring|geh|komm|lach|probier")
+# The words that give away who is spoken to in each language: one partner, then both. English says "you" to
+# either, so only its reflexives and "you two" tell. Where a pronoun can be left out, the verb tells: the forms
+# of the second person that no other person shares; beyond these, the analysers of `morphology` find the person
+# of any verb in French, Italian, Polish and Spanish. What a text quotes may say anything, so quoted speech is
+# left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
     "English": (r"yourself", r"yourselves|you two|both of you|you both|each of you"),
     "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
@@ -231,9 +232,10 @@ ADDRESS_WORDS = {
 # like a verb of "would you".
 LOOKALIKES = {
     "English": r"\bdo-it-yourself\b",
-    "French": r"\b(?:le|du|au|un|quel|ce|même|autre|bon|mauvais) ton\b|\b(?:de|sur) ton(?=\s*[.,;:!?]|$)|\bton sur ton\b|"
-              r"\ble (?:tien,? (?:et )?le mien|mien,? (?:et )?le tien)\b",
-    "German": rf"\b(?:per|das|beim|aufs|zum|ins|vom|ein|kein|im) (?-i:Du)\b|\bich (?:{GERMAN_STEMS})e\b|\b(?:{GERMAN_STEMS})e ich\b",
+    "French": r"\b(?:le|du|au|un|quel|ce|même|autre|bon|mauvais) ton\b|\b(?:de|sur) ton(?=\s*[.,;:!?]|$)|"
+              r"\bton sur ton\b|\ble (?:tien,? (?:et )?le mien|mien,? (?:et )?le tien)\b",
+    "German": rf"\b(?:per|das|beim|aufs|zum|ins|vom|ein|kein|im) (?-i:Du)\b|"
+              rf"\bich (?:{GERMAN_STEMS})e\b|\b(?:{GERMAN_STEMS})e ich\b",
     "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi)\b)",
     "Spanish": r"\b\w*(?:anter|librer|tonter|galer|bater|loter|cafeter|panader|pizzer|categor|teor)ías\b",
 }
@@ -247,8 +249,8 @@ ONE, BOTH = 0, 1
 
 def addressing(language, whom, text):
     """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH): one
-    of the address words that the language's analyser does not know as a mere noun or adjective, or else a verb
-    that the analyser finds in that person."""
+    of the address words that the language's analyser does not know as a mere noun, or else a verb that the
+    analyser finds in that person."""
     said = QUOTED.sub(" ", text)
     if language in LOOKALIKES:
         said = re.sub(LOOKALIKES[language], " ", said, flags=re.IGNORECASE)
@@ -699,7 +701,8 @@ def check_covers(catalogue):
             for language in ADDRESS_WORDS:
                 word = key and addressing(language, ONE, catalogue.wording(key, language))
                 if word:
-                    yield activity.problem(field, f"the cover speaks to both partners, but the {language} says {word!r}")
+                    yield activity.problem(field,
+                                           f"the cover speaks to both partners, but the {language} says {word!r}")
 
 
 def check_daily_address(catalogue):
