@@ -1,6 +1,7 @@
 #include "progress/amount_text.h"
 
 #include "engine/text.h"
+#include "platform/device.h"
 
 #include <cmath>
 
@@ -11,13 +12,13 @@ float Round_Up_To_Tenths(float seconds, float seconds_per_unit) {
     return static_cast<float>(tenths / 10);
 }
 
-std::string Amount_Text(float amount, std::string_view decimal_separator) {
-    return engine::Replace_All(engine::Number(amount), ".", decimal_separator);
+std::string Amount_Text(float amount, const platform::Device& device) {
+    return engine::Replace_All(engine::Number(amount), ".", device.Get_Decimal_Separator());
 }
 
-std::string Tenths_Text(float amount, std::string_view decimal_separator) {
+std::string Tenths_Text(float amount, const platform::Device& device) {
     const bool is_whole = amount == std::floor(amount);
-    return Amount_Text(amount, decimal_separator) + (is_whole ? std::string(decimal_separator) + "0" : "");
+    return Amount_Text(amount, device) + (is_whole ? device.Get_Decimal_Separator() + "0" : "");
 }
 
 } // namespace settee

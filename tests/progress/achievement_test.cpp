@@ -1,4 +1,3 @@
-#include "frame/texts/master_loc.h"
 #include "progress/achievement/master_achievement_detail.h"
 #include "progress/achievement/master_achievement_earned.h"
 #include "progress/achievement/master_achievement_list.h"
@@ -138,16 +137,8 @@ TEST_F(Achievement, DurationsAreShownRoundedUpToATenth) {
     for (const auto& [id, amount, text] : cases) {
         EXPECT_EQ(Achievements().Try_Convert_Amount_To_String(Save(id), amount), text);
     }
-    // The app's language writes the number, whatever the system's own format.
-    const std::vector<std::tuple<std::string, std::string, float, std::string>> languages{{"English", ",", 7200, "2.0"},
-                                                                                          {"French", ".", 7200, "2,0"},
-                                                                                          {"French", ".", 360, "0,1"},
-                                                                                          {"Polish", ".", 5401, "1,6"}};
-    for (const auto& [language, system, amount, text] : languages) {
-        phone.device.decimal_separator = system;
-        phone.Get<Master_Loc>().Try_Set_Language(language);
-        EXPECT_EQ(Achievements().Try_Convert_Amount_To_String(Save(1), amount), text) << language;
-    }
+    phone.device.decimal_separator = ",";
+    EXPECT_EQ(Achievements().Try_Convert_Amount_To_String(Save(1), 7200), "2,0");
 }
 
 TEST_F(Achievement, ATileFollowsItsSaveAndTheDetailStopsAtTheLastTier) {

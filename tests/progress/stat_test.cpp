@@ -1,4 +1,3 @@
-#include "frame/texts/master_loc.h"
 #include "play/score/master_score.h"
 #include "progress/progress_fixture.h"
 #include "progress/stat/master_stat.h"
@@ -30,8 +29,6 @@ TEST_F(Stat, EachMeasurementReadsItsOwnPartOfTheProfile) {
     profile.Try_Save_Score(Make<Info_Score_Save>({.int_Score_ID = in_use, .flt_Completed_Duration = 60}));
     profile.Try_Save_Score(Make<Info_Score_Save>({.int_Score_ID = in_use + 50, .flt_Completed_Duration = 9000}));
     EXPECT_EQ(stat.Get_Amount_AsStr("Daily_Pack_Score_Duration"), "1.1");
-    phone.Get<Master_Loc>().Try_Set_Language("French");
-    EXPECT_EQ(stat.Get_Amount_AsStr("Daily_Pack_Score_Duration"), "1,1") << "as French writes it on an English system";
 }
 
 } // namespace

@@ -79,11 +79,6 @@ bool Master_Loc::Get_Exists_Value(std::string_view key) const {
     return _dic_Active && _dic_Active->contains(key);
 }
 
-std::string Master_Loc::Get_Decimal_Separator() const {
-    constexpr std::string_view key = "Number_Decimal_Separator"_loc;
-    return Get_Exists_Value(key) ? Get_Value(key) : Get_Platform().device.Get_Decimal_Separator();
-}
-
 bool Master_Loc::Get_Is_Language_Supported(std::string_view language) const {
     return std::ranges::any_of(Database_Language_->Get_List_Info(), [language](const auto& info) {
         return info->bln_Is_Enabled && info->str_Name_English == language;

@@ -30,9 +30,6 @@ public:
         return engine::Format(Get_Value(key), arguments);
     }
 
-    // How the language writes the decimal point of a number, as its texts say; the device's where they do not.
-    [[nodiscard]] std::string Get_Decimal_Separator() const;
-
     [[nodiscard]] bool Get_Is_Language_Supported(std::string_view language) const;
     // Everything that listens has redrawn when this returns.
     void Try_Set_Language(std::string_view language);

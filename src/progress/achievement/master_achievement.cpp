@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "frame/texts/master_loc.h"
+#include "platform/platform.h"
 #include "progress/achievement/specific_achievement.h"
 #include "progress/achievement/triggers.h"
 #include "progress/amount_text.h"
@@ -143,16 +144,16 @@ float Master_Achievement::Try_Convert_Requirement_Amount(const Save& save, float
 }
 
 std::string Master_Achievement::Try_Convert_Amount_To_String(const Save& save, float amount) const {
-    const std::string separator = Master_Loc_->Get_Decimal_Separator();
+    const auto& device = Get_Platform().device;
     if (const auto definition = Bind(save).info; definition && amount != 0) {
         if (engine::Same_Name(definition->str_Trigger, trigger::Daily_Pack_Score_Duration)) {
-            return Tenths_Text(Round_Up_To_Tenths(amount, seconds_per_hour), separator);
+            return Tenths_Text(Round_Up_To_Tenths(amount, seconds_per_hour), device);
         }
         if (engine::Same_Name(definition->str_Trigger, trigger::Pack_Duration_Finish)) {
-            return Tenths_Text(Round_Up_To_Tenths(amount, seconds_per_minute), separator);
+            return Tenths_Text(Round_Up_To_Tenths(amount, seconds_per_minute), device);
         }
     }
-    return Amount_Text(amount, separator);
+    return Amount_Text(amount, device);
 }
 
 std::string Master_Achievement::Get_Progress_Text(const Save& save) const {

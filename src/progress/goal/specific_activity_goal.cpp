@@ -4,6 +4,7 @@
 #include "frame/clock/master_timer.h"
 #include "frame/flow/master_canvas_flow.h"
 #include "frame/texts/master_loc.h"
+#include "platform/platform.h"
 #include "progress/achievement/master_achievement.h"
 #include "progress/achievement/triggers.h"
 #include "progress/amount_text.h"
@@ -129,9 +130,9 @@ std::string Specific_Activity_Goal::Get_Points_Text() const {
     if (!Is_Present(Info_Goal_)) {
         return {};
     }
-    const std::string separator = Master_Loc_->Get_Decimal_Separator();
-    return Master_Loc_->Format("Goal_Points"_loc, {Amount_Text(Get_Points_Current(), separator),
-                                                   Amount_Text(Info_Goal_->flt_Points_To_Complete, separator)});
+    const auto& device = Get_Platform().device;
+    return Master_Loc_->Format("Goal_Points"_loc, {Amount_Text(Get_Points_Current(), device),
+                                                   Amount_Text(Info_Goal_->flt_Points_To_Complete, device)});
 }
 
 void Specific_Activity_Goal::Update_Visual() {

@@ -1,7 +1,7 @@
 #include "progress/stat/master_stat.h"
 
 #include "engine/text.h"
-#include "frame/texts/master_loc.h"
+#include "platform/platform.h"
 #include "play/score/master_score.h"
 #include "progress/amount_text.h"
 #include "progress/streak/master_streak.h"
@@ -12,7 +12,7 @@
 namespace settee {
 
 std::string Master_Stat::Get_Amount_AsStr(std::string_view measurement) const {
-    return Amount_Text(std::max(0.0f, Get_Amount(measurement)), Master_Loc_->Get_Decimal_Separator());
+    return Amount_Text(std::max(0.0f, Get_Amount(measurement)), Get_Platform().device);
 }
 
 float Master_Stat::Get_Amount(std::string_view measurement) const {

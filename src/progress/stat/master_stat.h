@@ -6,7 +6,6 @@
 namespace settee {
 
 class Database_Profile;
-class Master_Loc;
 class Master_Score;
 class Master_Streak;
 
@@ -25,7 +24,6 @@ private:
     [[nodiscard]] float Get_Amount_Daily_Pack_Score_Duration_Score() const;
 
     engine::Ref<Database_Profile> Database_Profile_{this};
-    engine::Ref<Master_Loc> Master_Loc_{this};
     engine::Ref<Master_Score> Master_Score_{this};
     engine::Ref<Master_Streak> Master_Streak_{this};
 };
