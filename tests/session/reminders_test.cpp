@@ -212,26 +212,34 @@ TEST_F(Reminders, Arrive_with_a_pipe_and_links_in_place_of_the_schedule_and_its_
 }
 
 TEST_F(Reminders, Their_log_is_written_only_as_a_file_of_the_data_folder_and_never_where_a_link_points) {
-    const std::filesystem::path notes = temporary.Path() / "notes.txt";
+    namespace fs = std::filesystem;
+    const fs::path notes = temporary.Path() / "notes.txt";
     const std::string kept(19'000, 'n');
     std::ofstream(notes) << kept;
-    const std::filesystem::path gone = temporary.Path() / "gone";
+    const fs::path gone = temporary.Path() / "gone";
+    const fs::path log_file = data / "reminders.log";
+    const std::vector<std::pair<std::string_view, std::function<void()>>> links{
+        {"a link to a file elsewhere", [&] { fs::create_symlink(notes, log_file); }},
+        {"a link to nothing", [&] { fs::create_symlink(gone, log_file); }},
+        {"a second name of a file elsewhere", [&] { fs::create_hard_link(notes, log_file); }},
+    };
     Allow();
     int id = 0;
-    for (const std::filesystem::path& target : {notes, gone}) {
-        SCOPED_TRACE(target);
-        std::filesystem::create_symlink(target, data / "reminders.log");
+    for (const auto& [kind, make] : links) {
+        SCOPED_TRACE(kind);
+        make();
         Schedule(id += 10, 0s);
         ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 1; }));
         dunst->Dismiss_All();
         ASSERT_TRUE(Await_Couriers(0));
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / "reminders.log")));
-        EXPECT_EQ(std::filesystem::read_symlink(data / ("reminders.log.damaged-" + std::to_string(id / 10))), target);
-        std::filesystem::remove(data / "reminders.log");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(log_file)));
+        EXPECT_EQ(fs::hard_link_count(log_file), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(log_file.string() + ".damaged-" + std::to_string(id / 10))));
+        fs::remove(log_file);
     }
     EXPECT_EQ(platform::desktop::Read_File(notes).text, kept);
-    EXPECT_FALSE(std::filesystem::exists(gone));
-    EXPECT_THAT(dunst->Get_Received(), testing::SizeIs(2));
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_THAT(dunst->Get_Received(), testing::SizeIs(3));
 }
 
 TEST_F(Reminders, A_lock_held_elsewhere_holds_up_no_window_and_they_follow_once_it_is_free) {

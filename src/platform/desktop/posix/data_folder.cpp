@@ -165,7 +165,8 @@ int Open_Own_File(const fs::path& path, int access, Log& log) {
         Descriptor file(path, access | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
         struct stat status {};
         // A link fails with ELOOP, a folder with EISDIR, a socket or a pipe that nobody reads with ENXIO.
-        if (file.Is_Open() ? ::fstat(file.Get(), &status) != 0 || S_ISREG(status.st_mode)
+        // A file with a second name may be someone else's, as a link may.
+        if (file.Is_Open() ? ::fstat(file.Get(), &status) != 0 || (S_ISREG(status.st_mode) && status.st_nlink == 1)
                            : errno != ELOOP && errno != EISDIR && errno != ENXIO) {
             return file.Release();
         }

@@ -42,9 +42,9 @@ struct Disk_Calls {
 [[nodiscard]] std::optional<std::filesystem::path> Move_Aside(const std::filesystem::path& path);
 
 // Opens a file of the data folder that only this program writes, such as a lock or a log, making it
-// when it is missing. Whatever else stands at its name (a folder, a pipe, a socket, a link) is moved
-// aside and logged, so that nothing waits for a pipe or writes where a link points. Answers -1 with
-// errno set when there is no file to be had. `access` is O_RDWR or O_WRONLY.
+// when it is missing. Whatever else stands at its name (a folder, a pipe, a socket, a link, a file
+// that has a second name) is moved aside and logged, so that nothing waits for a pipe or writes where a link points.
+// Answers -1 with errno set when there is no file to be had. `access` is O_RDWR or O_WRONLY.
 [[nodiscard]] int Open_Own_File(const std::filesystem::path& path, int access, Log& log);
 
 // The folder that an XDG variable names, or else its usual place; nothing without a home folder.
