@@ -31,7 +31,8 @@ namespace engine {
 void Append_Valid_Utf8(std::string& to, std::string_view text);
 [[nodiscard]] std::string Valid_Utf8(std::string_view text);
 // The same, faster, for a text that a JSON parser has checked: only a lone surrogate that an escape
-// left can be wrong in it, and such a one begins with the byte 0xED.
+// left can be wrong in it, and such a one begins with the byte 0xED. As the escape stood for one
+// UTF-16 unit, each such surrogate becomes one U+FFFD, not one for each of its three bytes.
 [[nodiscard]] std::string Valid_Parsed_Utf8(std::string_view text);
 
 [[nodiscard]] int Utf16_Length(std::string_view text);

@@ -247,6 +247,9 @@ TEST_F(Analytics_Client_Test, A_Lone_Surrogate_Is_Written_As_Valid_Utf8_And_Noth
     const auto is_utf8 = [](const std::string& text) { return engine::Valid_Utf8(text) == text; };
     // The escape reads as the three bytes of a surrogate, which no UTF-8 may hold.
     files.contents["analytics_user.json"] = R"({"distinct_id":"couple","super_properties":{"Saved":"A\udc00"}})";
+    // A line is sent as it was saved, so its escapes must be mended too; a pair and an escaped backslash are sound.
+    files.contents[queue_file] = R"({"name":"Queued\udc00","properties":{"Pair":"\ud83d\udc9e","Not":"\\udc00"}})"
+                                 "\n";
     Start();
     const std::string surrogate = "\xED\xB0\x80";
     client->Register("Test", std::vector<std::string>{"Flow" + surrogate});
@@ -258,11 +261,14 @@ TEST_F(Analytics_Client_Test, A_Lone_Surrogate_Is_Written_As_Valid_Utf8_And_Noth
     EXPECT_TRUE(is_utf8(files.contents[queue_file]));
 
     Start();
+    // Bytes that begin no character are replaced one by one; an escaped surrogate stood for one character.
     const std::string replaced = "\uFFFD\uFFFD\uFFFD";
     const std::string body = Deliver("After");
     EXPECT_TRUE(is_utf8(body));
-    EXPECT_EQ(Sent("name").size(), 17);
-    EXPECT_THAT(body, HasSubstr(R"("AB_Name":"Flow)" + replaced + R"(","Saved":"A)" + replaced + R"(","Test":["Flow)" +
+    EXPECT_EQ(Sent("name").size(), 18);
+    EXPECT_EQ(Sent("name").front(), "Queued\uFFFD");
+    EXPECT_THAT(body, HasSubstr(R"({"Pair":"\ud83d\udc9e","Not":"\\udc00"})"));
+    EXPECT_THAT(body, HasSubstr(R"("AB_Name":"Flow)" + replaced + R"(","Saved":"A)" + "\uFFFD" + R"(","Test":["Flow)" +
                                 replaced + R"("]})"));
 }
 
