@@ -285,6 +285,24 @@ TEST_F(Analytics_Client_Test, Carries_On_With_Damaged_Files_Or_A_Failing_Disk) {
     EXPECT_EQ(log.lines.size(), 1);
 }
 
+TEST_F(Analytics_Client_Test, Super_Properties_Are_Lost_Only_With_A_File_That_Holds_None) {
+    EXPECT_FALSE(client->Has_Lost_Super_Properties()) << "a first start";
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"distinct_id":"couple","super_properties":{}})", false},
+        {R"({"super_properties":{"U_Language":"Polish"}})", false},
+        {"", true},
+        {R"("\ud800x")", true},
+        {R"({"distinct_id":"couple","super_properties":{"Key":"\ud800x"}})", true},
+        {R"({"distinct_id":"couple","super_properties":[]})", true},
+        {R"({"distinct_id":"couple"})", true},
+    };
+    for (const auto& [saved, is_lost] : cases) {
+        files.contents["analytics_user.json"] = saved;
+        Start();
+        EXPECT_EQ(client->Has_Lost_Super_Properties(), is_lost) << saved;
+    }
+}
+
 TEST_F(Analytics_Client_Test, Without_An_Address_Nothing_Is_Queued_But_Super_Properties_Are_Kept) {
     Start("");
     client->Register("Version", 1);
