@@ -168,6 +168,13 @@ std::string_view Utf16_Prefix(std::string_view text, int units) {
     return text.substr(0, end);
 }
 
+std::string Elide(std::string_view text, int units) {
+    if (Utf16_Prefix(text, units).size() == text.size()) {
+        return std::string(text);
+    }
+    return std::string(Trim(Utf16_Prefix(text, units - 1))).append("…");
+}
+
 std::string Replace_All(std::string_view text, std::string_view from, std::string_view to) {
     return Fill(text, {{from, to}});
 }
