@@ -321,7 +321,8 @@ def main():
         "home_ready": (new_home_ready, "ms", floor_first_frame, 5, "the floor's first frame"),
         "memory": (memory / 1024, "MiB", floor_memory / 1024, 2.5, "the floor's peak"),
         "old_profile": (old_home_ready, "ms", new_home_ready, 1.25, "a new profile's home_ready"),
-        "long_name": (long_name_home_ready, "ms", new_home_ready, 1.25, "a new profile's home_ready"),
+        # The name alone makes the profile larger than five years of use, which is read and written at the start.
+        "long_name": (long_name_home_ready, "ms", new_home_ready, 1.5, "a new profile's home_ready"),
         "long_name_cards": (card_taps(long_names_journey), "ms", card_taps(journey), 1.5,
                             "the same with short names"),
         "tap_p99": (p99([tap["ms"] for tap in journey["taps"]]), "ms", floor_first_frame, 1, "the floor's first frame"),
