@@ -146,6 +146,17 @@ protected:
         EXPECT_EQ(marks, 1) << "on " << phone.Top_Screen();
     }
 
+    // How plain the mark beside the list is: 0 while it is hidden.
+    static double Mark_Opacity(const QQuickItem& list) {
+        for (const QQuickItem* child : list.childItems()) {
+            if (child->property("hintsMore").isValid()) {
+                return child->opacity();
+            }
+        }
+        ADD_FAILURE() << "the list has no mark";
+        return 0;
+    }
+
     // Reads the top screen to its end and back with the keys.
     void Read_With_Keys() {
         QQuickItem* list = Scrolling_List();
@@ -156,6 +167,11 @@ protected:
         const double bottom = Bottom(*list);
         Press(Qt::Key_End);
         EXPECT_DOUBLE_EQ(Offset(*list), bottom) << phone.Top_Screen();
+        // The mark shows while the keys move the list, as while a finger does, and then goes, as nothing
+        // more lies below.
+        EXPECT_EQ(Mark_Opacity(*list), 1) << phone.Top_Screen();
+        Wait(1);
+        EXPECT_EQ(Mark_Opacity(*list), 0) << phone.Top_Screen();
         Press(Qt::Key_Home);
         EXPECT_DOUBLE_EQ(Offset(*list), 0);
         Press(Qt::Key_Down);
