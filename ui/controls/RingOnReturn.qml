@@ -75,7 +75,7 @@ Item {
 
         function onActiveFocusItemChanged() {
             const focused = returning.Window.activeFocusItem;
-            if (!returning.Window.active || !returning.page.activeFocus)
+            if (!returning.Window.active || !returning.page.activeFocus || returning.away)
                 return;
             returning.held = returning.drawsRing(focused) ? focused : null;
             returning.heldRinged = returning.held?.visualFocus ?? false;
