@@ -159,6 +159,8 @@ public:
         if (!session::Eventually([&] { return other.isActive(); })) {
             throw std::runtime_error("the other window does not take the keyboard");
         }
+        // A while, as a person reads something there: the program takes a moment to count itself left.
+        QThread::sleep(1);
         session::Run("xdotool", {"windowfocus", "--sync", _id});
         other.hide();
     }
