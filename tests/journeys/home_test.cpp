@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <set>
@@ -283,6 +284,16 @@ TEST_P(Home_Early_Input, The_wheel_turned_in_the_frame_home_opens_moves_home_as_
     EXPECT_GT(early, 0);
     Back_To_Top();
     EXPECT_EQ(turn(), early);
+}
+
+TEST_P(Home_Early_Input, End_pressed_in_the_frame_home_opens_goes_to_the_end_of_the_whole_column) {
+    const QQuickItem& screen = Open_Home();
+    QTest::keyClick(&driver->Get_Window(), Qt::Key_End);
+    const double reached = Offset(screen);
+    driver->Wait(1);
+    const QQuickItem& sight = *Sight_Of(screen);
+    EXPECT_EQ(Offset(screen), reached);
+    EXPECT_NEAR(reached, sight.property("contentHeight").toDouble() - sight.height(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Home_Early_Input,

@@ -146,6 +146,17 @@ protected:
         EXPECT_EQ(marks, 1) << "on " << phone.Top_Screen();
     }
 
+    // How plain the mark beside the list is: 0 while it is hidden.
+    static double Mark_Opacity(const QQuickItem& list) {
+        for (const QQuickItem* child : list.childItems()) {
+            if (child->property("hintsMore").isValid()) {
+                return child->opacity();
+            }
+        }
+        ADD_FAILURE() << "the list has no mark";
+        return 0;
+    }
+
     // Reads the top screen to its end and back with the keys.
     void Read_With_Keys() {
         QQuickItem* list = Scrolling_List();
@@ -156,6 +167,11 @@ protected:
         const double bottom = Bottom(*list);
         Press(Qt::Key_End);
         EXPECT_DOUBLE_EQ(Offset(*list), bottom) << phone.Top_Screen();
+        // The mark shows while the keys move the list, as while a finger does, and then goes, as nothing
+        // more lies below.
+        EXPECT_EQ(Mark_Opacity(*list), 1) << phone.Top_Screen();
+        Wait(1);
+        EXPECT_EQ(Mark_Opacity(*list), 0) << phone.Top_Screen();
         Press(Qt::Key_Home);
         EXPECT_DOUBLE_EQ(Offset(*list), 0);
         Press(Qt::Key_Down);
@@ -290,6 +306,77 @@ TEST_F(Keyboard_Journey, What_the_keys_do_survives_a_switch_of_windows) {
     Press(Qt::Key_Backtab);
     EXPECT_EQ(Focused(), next);
     EXPECT_TRUE(Ringed(*next));
+}
+
+// A screen that opens shows no control chosen, also one that was open before with a control focused; and
+// Return there presses nothing. Focus that comes back to home after a screen above closes comes back to
+// the row that opened it, with its ring.
+TEST_F(Keyboard_Journey, The_focus_lands_on_the_screen_that_is_open) {
+    Start();
+    const auto tab = [](const char* caption) {
+        return [caption](const QQuickItem& item) {
+            return item.property("command").toString() == "Open_Canvas" && item.property("text").toString() == caption;
+        };
+    };
+    const auto expect_none_chosen = [&](const std::string& screen) {
+        ASSERT_EQ(phone.Top_Screen(), screen);
+        const QQuickItem* focused = Focused();
+        ASSERT_TRUE(focused);
+        EXPECT_FALSE(focused->property("visualFocus").toBool()) << "on " << screen;
+        EXPECT_FALSE(focused->property("command").isValid()) << "on " << screen;
+        for (const QQuickItem* item : Shown_Items()) {
+            EXPECT_FALSE(Ringed(*item)) << item->property("text").toString().toStdString() << " on " << screen;
+        }
+        phone.analytics.events.clear();
+        Press(Qt::Key_Return);
+        EXPECT_EQ(phone.Top_Screen(), screen);
+        EXPECT_THAT(Event_Names(), testing::IsEmpty()) << "on " << screen;
+    };
+    // A tab switched by the keys, there and back.
+    for (const char* caption : {"Explore", "Score", "Settings"}) {
+        ASSERT_TRUE(Tab_To(tab(caption)));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(Tab_To(tab("This week")));
+        Press(Qt::Key_Return);
+        expect_none_chosen("Canvas_Home_ThisWeek");
+    }
+    // The check-in's introduction, closed by the keys on its X and opened again.
+    Tap("Open_Canvas", "Score");
+    for (int opened = 0; opened < 2; ++opened) {
+        if (opened == 0) {
+            ASSERT_TRUE(Tab_To("Score_Play"));
+        }
+        Press(Qt::Key_Return);
+        expect_none_chosen("Canvas_Score_Introduction");
+        ASSERT_TRUE(Tab_To("Close"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Home_Score");
+    }
+
+    // The weekly goal's row, left by Escape and by Continue.
+    Open_Goal_Explanation();
+    Start();
+    for (int screens = 0; phone.Top_Screen() != "Canvas_Home_ThisWeek"; ++screens) {
+        ASSERT_LT(screens, 4) << phone.Top_Screen() << " does not close";
+        Press(Qt::Key_Escape);
+    }
+    // The rules build the row anew while the explanation is open.
+    for (const bool escape : {true, false}) {
+        ASSERT_TRUE(Tab_To("Open_Goal_Explanation"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Goal_Explanation");
+        if (escape) {
+            Press(Qt::Key_Escape);
+        } else {
+            ASSERT_TRUE(Tab_To("Continue"));
+            Press(Qt::Key_Return);
+        }
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+        const QQuickItem* row = Focused();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->property("command").toString(), "Open_Goal_Explanation") << (escape ? "Escape" : "Continue");
+        EXPECT_TRUE(Ringed(*row)) << (escape ? "Escape" : "Continue");
+    }
 }
 
 TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_screen) {
