@@ -9,6 +9,9 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -112,6 +115,106 @@ TEST_F(Focus_Ring_Journey, Is_plain_against_every_control_and_what_surrounds_it)
     // A berry button on a tint.
     ASSERT_EQ(phone.Top_Screen(), "Canvas_Goal_Explanation");
     Expect_Plain("Continue");
+}
+
+// A phone, and the language it speaks.
+struct Phone_Size {
+    const char* name;
+    int width;
+    int height;
+    const char* language;
+};
+
+class Focus_Ring_Clearance : public Focus_Ring_Journey, public testing::WithParamInterface<Phone_Size> {
+protected:
+    Focus_Ring_Clearance() {
+        phone.device.screen = {0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        phone.device.system_language = GetParam().language;
+    }
+
+    // Tabs once round the top screen, and checks each control that shows the ring.
+    void Expect_Clear_On_Every_Control() {
+        std::set<const QQuickItem*> seen;
+        for (int tabs = 0; tabs < 60; ++tabs) {
+            QTest::keyClick(&driver->Get_Window(), Qt::Key_Tab);
+            driver->Settle();
+            const QQuickItem* control = driver->Get_Window().activeFocusItem();
+            if (!control || !seen.insert(control).second) {
+                break;
+            }
+            Expect_Clear(*control);
+        }
+        EXPECT_GT(seen.size(), 1U) << "on " << phone.Top_Screen();
+    }
+
+private:
+    // The ring's inner edge stays outside whatever the control shows: its texts, and each part of
+    // what it holds.
+    void Expect_Clear(const QQuickItem& control) {
+        const QQuickItem* ring = nullptr;
+        std::vector<const QQuickItem*> texts;
+        const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+            for (const QQuickItem* child : item.childItems()) {
+                if (!child->isVisible() || child->opacity() == 0) {
+                    continue;
+                }
+                if (child->property("halo").isValid()) {
+                    ring = child;
+                    continue;
+                }
+                if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty()) {
+                    texts.push_back(child);
+                }
+                visit(*child);
+            }
+        };
+        visit(control);
+        if (!ring) {
+            return;
+        }
+        const int width = 2 * ring->property("halo").toInt() + ring->property("line").toInt();
+        const QRectF inside = drive::Scene_Rect(*ring).adjusted(width, width, -width, -width);
+        const std::string name = control.property("text").toString().toStdString() + " on " + phone.Top_Screen();
+        for (const QQuickItem* text : texts) {
+            const QRectF drawn = text->mapRectToScene(text->boundingRect());
+            EXPECT_TRUE(inside.contains(drawn))
+                << '"' << text->property("text").toString().toStdString() << "\" meets the ring of " << name;
+        }
+        if (const auto* content = control.property("contentItem").value<QQuickItem*>()) {
+            for (const QQuickItem* part : content->childItems()) {
+                if (part->isVisible() && part->width() > 0) {
+                    EXPECT_TRUE(inside.contains(drive::Scene_Rect(*part))) << "a part of " << name << " meets the ring";
+                }
+            }
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Phones, Focus_Ring_Clearance,
+                         testing::Values(Phone_Size{"English", 390, 844, "English"},
+                                         Phone_Size{"Small_German", 320, 568, "German"},
+                                         Phone_Size{"Small_Polish", 320, 568, "Polish"}),
+                         [](const auto& size) { return size.param.name; });
+
+TEST_P(Focus_Ring_Clearance, Goes_round_the_text_and_the_parts_of_every_control) {
+    Start();
+    for (int tab = 0; tab < 4; ++tab) {
+        Tap("Open_Canvas", "", tab);
+        Expect_Clear_On_Every_Control();
+    }
+    // The reminders, each a switch with a name and a line below it.
+    Tap("Notification");
+    Expect_Clear_On_Every_Control();
+    Press(Qt::Key_Escape);
+    Tap("ShareFeedback");
+    Expect_Clear_On_Every_Control();
+    Press(Qt::Key_Escape);
+    fake::Open_Activity(phone, 101);
+    Wait(0.5);
+    Expect_Clear_On_Every_Control();
+    Tap("Start");
+    Tap("Card_Next");
+    Expect_Clear_On_Every_Control();
 }
 
 } // namespace

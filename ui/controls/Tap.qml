@@ -19,6 +19,8 @@ TapButton {
     property bool on: false
     // Shows the ring while the page's resting place stands in for it, as after Next brings a new card.
     property bool standIn: false
+    // How far the ring reaches out beyond the edge, for a control whose text runs close to it.
+    property real ringOutset: 0
     // The inset on each side while pressed, and the factor on its colours.
     readonly property real flt_Size_Adjustment: 5
     readonly property real flt_Color_DimPercent: 0.7
@@ -73,9 +75,9 @@ TapButton {
 
     // Not a `sourceComponent`: one that names `tap` has to be bound, and Qt 6.4 cannot load a bound one.
     Loader {
-        anchors.fill: parent
+        anchors { fill: parent; margins: -tap.ringOutset }
         z: 1
         source: tap.visualFocus || tap.standIn ? "FocusRing.qml" : ""
-        onLoaded: item.radius = tap.radius
+        onLoaded: item.radius = tap.radius + tap.ringOutset
     }
 }
