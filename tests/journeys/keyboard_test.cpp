@@ -252,6 +252,30 @@ TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_sc
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Progress_Summary");
 }
 
+// Return or Enter held on a closed dropdown opens its list as it is let go, and leaves it open.
+TEST_F(Welcome_Keys_Journey, A_key_held_down_on_a_dropdown_opens_its_list_once) {
+    Start();
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    Tap("MoreInfo_Skip");
+    Tap("MoreInfo_Skip");
+    const std::string screen = phone.Top_Screen();
+    QQuickItem* box = Tab_To([](const QQuickItem& item) { return item.inherits("QQuickComboBox"); });
+    ASSERT_TRUE(box);
+    const auto* list = box->property("popup").value<QObject*>();
+    const int chosen = box->property("currentIndex").toInt();
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        phone.analytics.events.clear();
+        Hold(key);
+        EXPECT_TRUE(list->property("visible").toBool()) << key;
+        EXPECT_THAT(Event_Names(), testing::IsEmpty()) << key;
+        Press(Qt::Key_Escape);
+        ASSERT_FALSE(list->property("visible").toBool()) << key;
+        EXPECT_EQ(box->property("currentIndex").toInt(), chosen) << key;
+        EXPECT_EQ(phone.Top_Screen(), screen) << key;
+    }
+}
+
 TEST_F(Welcome_Keys_Journey, A_link_held_down_opens_once) {
     Start();
     ASSERT_TRUE(Tab_To("TermsOfService"));
