@@ -252,6 +252,77 @@ TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_sc
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Progress_Summary");
 }
 
+// Two questions that take one answer each, Yes or No: each is one stop for Tab, on its answer or else on
+// its first option, and its arrows move among its options without choosing one.
+TEST_F(Welcome_Keys_Journey, A_question_that_takes_one_answer_is_one_stop_whose_arrows_move_among_its_options) {
+    Start();
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    for (int question = 0; question < 3; ++question) {
+        Tap("MoreInfo_Skip");
+    }
+    std::vector<QQuickItem*> options;
+    for (QQuickItem* target : drive::Targets_In(driver->Get_Window().contentItem())) {
+        if (target->property("command") == "Switch_Active") {
+            options.push_back(target);
+        }
+    }
+    const auto question_of = [](const QQuickItem* option) { return option->parentItem()->parentItem(); };
+    const auto [first, last] = std::ranges::equal_range(options, question_of(options[0]), {}, question_of);
+    const std::vector<QQuickItem*> asked(first, last);
+    ASSERT_GE(asked.size(), 2U);
+    ASSERT_GT(options.size(), asked.size());
+    QQuickItem* const next_question = options[asked.size()];
+    const auto stops = [&] {
+        std::vector<QQuickItem*> found;
+        if (!Tab_To("MoreInfo_Skip")) {
+            return found;
+        }
+        for (int tabs = 0; tabs < 30; ++tabs) {
+            Press(Qt::Key_Tab);
+            if (Focused()->property("command") == "MoreInfo_Skip") {
+                break;
+            }
+            if (Focused()->property("command") == "Switch_Active") {
+                found.push_back(Focused());
+            }
+        }
+        return found;
+    };
+    EXPECT_THAT(stops(), ElementsAre(asked[0], next_question));
+
+    ASSERT_TRUE(Tab_To("Switch_Active"));
+    ASSERT_EQ(Focused(), asked[0]);
+    phone.analytics.events.clear();
+    // Down and Right move on, Up and Left move back, round the options, and choose nothing.
+    const std::pair<Qt::Key, QQuickItem*> moves[] = {
+        {Qt::Key_Down, asked[1]}, {Qt::Key_Up, asked[0]},    {Qt::Key_Up, asked.back()},
+        {Qt::Key_Down, asked[0]}, {Qt::Key_Right, asked[1]}, {Qt::Key_Left, asked[0]},
+    };
+    for (const auto& [key, reached] : moves) {
+        Press(key);
+        EXPECT_EQ(Focused(), reached) << key;
+        EXPECT_TRUE(reached->property("visualFocus").toBool()) << key;
+    }
+    EXPECT_THAT(Event_Names(), testing::IsEmpty());
+    EXPECT_FALSE(asked[0]->property("on").toBool());
+    // Space or Return chooses; Tab leaves the options from the one it is on, and the answer is their stop.
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return}) {
+        Press(key);
+        EXPECT_TRUE(asked[0]->property("on").toBool()) << key;
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), next_question) << key;
+        Press(Qt::Key_Backtab);
+        EXPECT_EQ(Focused(), asked[0]) << key;
+        Press(Qt::Key_Down);
+        Press(key);
+        EXPECT_TRUE(asked[1]->property("on").toBool()) << key;
+        Press(Qt::Key_Up);
+    }
+    EXPECT_THAT(stops(), ElementsAre(asked[1], next_question));
+}
+
 // Return or Enter held on a closed dropdown opens its list as it is let go, and leaves it open.
 TEST_F(Welcome_Keys_Journey, A_key_held_down_on_a_dropdown_opens_its_list_once) {
     Start();
