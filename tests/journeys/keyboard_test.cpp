@@ -232,6 +232,49 @@ TEST_F(Keyboard_Journey, The_control_that_opened_a_screen_shows_its_ring_when_th
     }
 }
 
+// Along a row of tiles, also past those still to be built, and back; the row follows the focus.
+TEST_F(Keyboard_Journey, Left_and_Right_move_along_a_row_of_tiles) {
+    phone.device.screen = {0, 0, 320, 568};
+    Start();
+    const auto tiles_in = [](const QQuickItem& row) {
+        return std::ranges::count_if(row.childItems(), [](const QQuickItem* slot) {
+            return slot->inherits("QQuickLoader") &&
+                   slot->property("view").value<QObject*>()->property("active").toBool();
+        });
+    };
+    // A row with more tiles than a small phone builds at first.
+    QQuickItem* const first = Tab_To([&](const QQuickItem& item) {
+        return item.property("command").toString().startsWith("Activity_") && item.parentItem() &&
+               item.parentItem()->parentItem() && tiles_in(*item.parentItem()->parentItem()) > 3;
+    });
+    ASSERT_TRUE(first);
+    const QQuickItem* const row = first->parentItem()->parentItem();
+    const auto tiles_in_row = tiles_in(*row);
+    // What Tab's scroll to the row records is over before the arrows come.
+    Wait(3);
+    phone.analytics.events.clear();
+    std::vector<QQuickItem*> reached{first};
+    for (int presses = 1; presses < tiles_in_row; ++presses) {
+        Press(Qt::Key_Right);
+        QQuickItem* tile = Focused();
+        ASSERT_NE(tile, reached.back()) << "Right stops at tile " << presses;
+        EXPECT_EQ(tile->parentItem()->parentItem(), row);
+        EXPECT_GT(drive::Scene_Rect(*tile).x(), drive::Scene_Rect(*reached.back()).x());
+        EXPECT_TRUE(QRectF(0, 0, 320, 568).contains(drive::Scene_Rect(*tile))) << "tile " << presses << " out of sight";
+        EXPECT_TRUE(tile->property("visualFocus").toBool());
+        reached.push_back(tile);
+    }
+    // The last tile keeps the focus.
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focused(), reached.back());
+    for (auto tile = reached.rbegin() + 1; tile != reached.rend(); ++tile) {
+        Press(Qt::Key_Left);
+        EXPECT_EQ(Focused(), *tile);
+    }
+    EXPECT_THAT(Event_Names(), testing::IsEmpty());
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+}
+
 TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_screen) {
     Start();
     fake::Open_Activity(phone, pack);
