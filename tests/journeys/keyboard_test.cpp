@@ -311,8 +311,9 @@ TEST_F(Welcome_Keys_Journey, A_question_that_takes_one_answer_is_one_stop_whose_
         }
     }
     const auto question_of = [](const QQuickItem* option) { return option->parentItem()->parentItem(); };
-    const auto [first, last] = std::ranges::equal_range(options, question_of(options[0]), {}, question_of);
-    const std::vector<QQuickItem*> asked(first, last);
+    std::vector<QQuickItem*> asked;
+    std::ranges::copy_if(options, std::back_inserter(asked),
+                         [&](const QQuickItem* option) { return question_of(option) == question_of(options[0]); });
     ASSERT_GE(asked.size(), 2U);
     ASSERT_GT(options.size(), asked.size());
     QQuickItem* const next_question = options[asked.size()];
