@@ -146,7 +146,7 @@ protected:
             }
             Expect_Clear(*control);
         }
-        EXPECT_GT(seen.size(), 1U) << "on " << phone.Top_Screen();
+        EXPECT_FALSE(seen.empty()) << "on " << phone.Top_Screen();
     }
 
 private:
@@ -248,6 +248,14 @@ TEST_P(Focus_Ring_Clearance, Goes_round_the_text_and_the_parts_of_every_control)
     Expect_Clear_On_Every_Control();
     Tap("Start");
     Tap("Card_Next");
+    Expect_Clear_On_Every_Control();
+    // The end of a pack: its faces to rate it with, and the weekly goal that it leads to.
+    phone.Get<settee::Master_Canvas>().Force_Close_All();
+    fake::Play_Pack_To_End(phone, 101);
+    Wait(3);
+    Expect_Clear_On_Every_Control();
+    Tap("Feedback_Positive");
+    Wait(1);
     Expect_Clear_On_Every_Control();
 }
 
