@@ -65,8 +65,8 @@ T.Slider {
 
         // Around the knob, clear of it, as the knob may be drawn in iris.
         FocusRing {
-            anchors.margins: -7
-            radius: knob.radius + 7
+            anchors.margins: -Theme.ringWidth
+            radius: knob.radius + Theme.ringWidth
             visible: slider.visualFocus
         }
     }
