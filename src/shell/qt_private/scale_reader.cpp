@@ -1,7 +1,8 @@
-#include "shell/scale_reader.h"
+#include "shell/qt_private/scale_reader.h"
+
+#include "shell/qt_private/accessible_item.h"
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
-#include <QtQuick/private/qquickitem_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +47,8 @@ private:
 };
 
 QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
-    auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
-    if (!item || !QQuickItemPrivate::get(item)->isAccessible) {
+    QQuickItem* item = Accessible_Item(object);
+    if (!item) {
         return nullptr;
     }
     const QMetaObject& type = *item->metaObject();
