@@ -296,10 +296,11 @@ TEST_F(Accessibility_After_Welcome,
         EXPECT_EQ(scales[0]->valueInterface()->currentValue().toInt(), position) << name;
         EXPECT_EQ(scales[1]->text(QAccessible::Name), QStringLiteral("Tom: Partly"));
     }
-    // A reader that sets a position moves the knob there.
+    // A reader that sets a position moves the knob there, and answers with it.
     scales[1]->valueInterface()->setCurrentValue(2);
     Wait(0.1);
     EXPECT_EQ(scales[1]->text(QAccessible::Name), QStringLiteral("Tom: Between Not really and Partly"));
+    EXPECT_EQ(scales[1]->object()->property("element").value<QObject*>()->property("value").toDouble(), 0.25);
 
     // The words follow the language.
     phone.Get<settee::Master_Loc>().Try_Set_Language("German");

@@ -24,13 +24,15 @@ public:
         const double share = object()->property("value").toDouble();
         return static_cast<int>(std::lround(share * (Positions() - 1))) + 1;
     }
+    // A reader that sets the value moves the knob as the couple would, and the scale reports it.
     void setCurrentValue(const QVariant& value) override {
-        if (!Is_Worded()) {
+        if (Is_Worded()) {
+            const int position = std::clamp(value.toInt(), 1, Positions());
+            QAccessibleQuickItem::setCurrentValue(static_cast<double>(position - 1) / (Positions() - 1));
+        } else {
             QAccessibleQuickItem::setCurrentValue(value);
-            return;
         }
-        const int position = std::clamp(value.toInt(), 1, Positions());
-        QAccessibleQuickItem::setCurrentValue(static_cast<double>(position - 1) / (Positions() - 1));
+        QMetaObject::invokeMethod(object(), "moved");
     }
     [[nodiscard]] QVariant minimumValue() const override { return Is_Worded() ? 1 : object()->property("from"); }
     [[nodiscard]] QVariant maximumValue() const override {
