@@ -8,6 +8,7 @@
 #include "shell/qml/shell.h"
 #include "shell/qt_private/covered_reader.h"
 #include "shell/qt_private/progress_reader.h"
+#include "shell/qt_private/scale_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +44,7 @@ void Add_Fonts(platform::Log& log) {
 Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
     Read_Progress_Values();
+    Read_Worded_Scales();
     Hide_Covered_Screens();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
