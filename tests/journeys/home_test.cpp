@@ -271,7 +271,7 @@ TEST_P(Home_Early_Input, The_wheel_turned_in_the_frame_home_opens_moves_home_as_
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(phone.clock.elapsed).count();
         for (int notch = 0; notch < 4; ++notch) {
             QWheelEvent wheel(point, point, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            wheel.setTimestamp(now + 4 * notch);
+            wheel.setTimestamp(now + static_cast<decltype(now)>(notch) * 4);
             QCoreApplication::sendEvent(&driver->Get_Window(), &wheel);
         }
         // The phone draws each frame of the throw that follows.
@@ -332,7 +332,7 @@ TEST_F(Home_Journey, A_name_of_a_megabyte_in_the_profile_leaves_home_and_the_fir
     EXPECT_THAT(driver->Texts(), Contains("Maya " + std::string(34, 'a') + "… & Tom"));
     // Each name may take a line more where it stands, but no more than that.
     EXPECT_LT(home_height(), short_home + 400);
-    EXPECT_LT(first_card(), short_card + 2 * 40);
+    EXPECT_LT(first_card(), short_card + std::size_t{2} * 40);
 }
 
 TEST_F(Home_Journey, Sections_count_as_seen_when_they_come_into_view) {

@@ -9,7 +9,6 @@
 #include <sys/un.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 namespace {
@@ -96,7 +95,7 @@ TEST_F(Safe_Save, What_A_Killed_Save_Left_Behind_Does_Not_Reach_The_Next) {
 void Make_Socket(const fs::path& path) {
     sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
     ASSERT_LT(path.native().size(), sizeof(address.sun_path));
-    std::strcpy(address.sun_path, path.c_str()); // NOLINT(*-bounds-*): the length is checked above
+    path.native().copy(address.sun_path, sizeof(address.sun_path) - 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
     ::close(socket);

@@ -315,7 +315,7 @@ protected:
         EXPECT_TRUE(session::Eventually([&] {
             return Profile(real_data)["lstinfo_Activity_Feedback_Save"] == driven["lstinfo_Activity_Feedback_Save"];
         }));
-        const QJsonObject real = Profile(real_data);
+        QJsonObject real = Profile(real_data);
         EXPECT_TRUE(real["bln_Has_Passed_Welcome"].toBool());
         EXPECT_EQ(Text(real["lstinfo_InfoPortfolio"]),
                   R"([{"int_ID":1,"str_Name":"Maya"},{"int_ID":2,"str_Name":"Tom"}])");
