@@ -8,6 +8,7 @@
 #include "shell/progress_reader.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
+#include "shell/sight_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +45,7 @@ Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
     Read_Progress_Values();
     Hide_Covered_Screens();
+    Tell_Readers_Of_Sight();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
