@@ -324,7 +324,7 @@ class Screen_Reader(unittest.TestCase):
         self.click(reader.find("push button", "We liked it"))
         # The weekly goal, "Time well spent", an achievement and the streak come as they are due; a sheet is
         # heard as a dialog.
-        heard = []
+        heard, achievement = [], None
         for _ in range(6):
             reader.pump(2.5)
             last = reader.focused[-1]
@@ -333,8 +333,13 @@ class Screen_Reader(unittest.TestCase):
                 break
             reader.focused.clear()
             names = [a.name for a in reader.shown()]
+            if "We’ll take it!" in names:
+                # An achievement is heard as one, and its Close, drawn top right, comes first.
+                achievement = last.description
+                self.assertLess(names.index("Close"), names.index("We’ll take it!"), names)
             self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!") if n in names)))
         self.assertIn(("Time well spent", "dialog", "Time well spent"), heard)
+        self.assertRegex(achievement, r"^New achievement\. Maya and Tom, “.+” is yours\.")
         self.assertIn(("Day 1 of your streak", "dialog", "Day 1 of your streak"), heard)
         self.assertEqual(heard[-1][0], "This week")
 
