@@ -4,11 +4,11 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/bridge/view_proxy.h"
-#include "shell/covered_reader.h"
-#include "shell/progress_reader.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
-#include "shell/sight_reader.h"
+#include "shell/qt_private/covered_reader.h"
+#include "shell/qt_private/progress_reader.h"
+#include "shell/qt_private/sight_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -252,4 +252,24 @@ TEST_F(Accessibility_After_Welcome, A_pack_bar_is_a_progress_bar_whose_value_mov
     EXPECT_EQ(value->currentValue().toInt(), std::lround(fill() * 100));
 }
 
+// The slot that a page is loaded into is told whether the page is covered, for the page to follow: the reader
+// meets only the page.
+TEST_F(Accessibility_After_Welcome, A_covered_page_is_one_hidden_object_with_nothing_in_it_and_its_slot_is_not_read) {
+    const auto found = drive::Shown_Items(driver->Get_Window().contentItem(), [](const QQuickItem& item) {
+        return item.objectName() == QStringLiteral("Canvas_Home_ThisWeek");
+    });
+    ASSERT_EQ(found.size(), 1U);
+    QQuickItem& slot = *found[0];
+    auto* page = slot.property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    for (const bool covered : {true, false}) {
+        Tap(covered ? "Open_Streak" : "Close");
+        Wait(0.5);
+        EXPECT_EQ(slot.property("hiddenFromReader").toBool(), covered);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&slot), nullptr);
+        EXPECT_EQ(Reader(*page).state().invisible, covered);
+        EXPECT_EQ(Reader(*page).childCount() == 0, covered) << (covered ? "covered" : "open again");
+    }
+}
+
 } // namespace

@@ -90,6 +90,23 @@ protected:
         return names;
     }
     [[nodiscard]] QQuickItem* Focused() const { return driver->Get_Window().activeFocusItem(); }
+    // Whether the control shows the focus ring: its own, or the one that a resting place keeps for it.
+    static bool Ringed(const QQuickItem& control) {
+        return control.property("visualFocus").toBool() || control.property("standIn").toBool();
+    }
+    // Another window takes the focus, as a click on it would, and gives it back.
+    void Switch_Windows() {
+        QWindow other;
+        other.resize(100, 100);
+        other.show();
+        other.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        driver->Settle();
+        other.hide();
+        driver->Get_Window().requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&driver->Get_Window()));
+        Wait(0.5);
+    }
 
     // The first pack finished and liked leads to the weekly goal's explanation.
     void Open_Goal_Explanation() {
@@ -230,6 +247,49 @@ TEST_F(Keyboard_Journey, The_control_that_opened_a_screen_shows_its_ring_when_th
     for (const auto& [how, names] : recorded) {
         EXPECT_EQ(names, recorded.at("a tap on its X")) << how;
     }
+}
+
+// Focus, ring and what the keys do are the same after the window has come back as before it left: on a
+// control that Tab reached, and on the resting place that stands in for Next as the next card shows.
+TEST_F(Keyboard_Journey, What_the_keys_do_survives_a_switch_of_windows) {
+    Start();
+    // A tile that Tab reached shows its ring; one that a tap gave the focus back to shows none, though a
+    // key was pressed since.
+    QQuickItem* tile = Tab_To("Activity_Pack_Interact");
+    ASSERT_TRUE(tile);
+    for (const bool ring : {true, false}) {
+        Switch_Windows();
+        EXPECT_EQ(Focused(), tile);
+        EXPECT_EQ(Ringed(*tile), ring);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Introduction");
+        if (ring) {
+            Tap("Close");
+            Press(Qt::Key_Down);
+        }
+    }
+
+    Tap("Start");
+    QQuickItem* next = Tab_To("Card_Next");
+    ASSERT_TRUE(next);
+    Press(Qt::Key_Return);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Space}) {
+        const QQuickItem* resting = Focused();
+        ASSERT_TRUE(Ringed(*next));
+        phone.analytics.events.clear();
+        Switch_Windows();
+        EXPECT_EQ(Focused(), resting) << key;
+        EXPECT_TRUE(Ringed(*next)) << key;
+        Press(key);
+        EXPECT_EQ(phone.analytics.Named("Pack-Play_Next").size(), 1U) << key;
+    }
+    // Tab goes on from Next, and Shift-Tab comes back to it.
+    Switch_Windows();
+    Press(Qt::Key_Tab);
+    EXPECT_NE(Focused(), next);
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), next);
+    EXPECT_TRUE(Ringed(*next));
 }
 
 TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_screen) {

@@ -55,6 +55,22 @@ class Package(unittest.TestCase):
         modules = {"qml6-module-" + name.lower().replace(".", "-") for name in imports}
         self.assertEqual((modules | {"libqt6quick6", "libsystemd0"}) - depends, set())
 
+    def test_it_asks_for_the_very_version_of_qt_whose_private_classes_it_uses(self):
+        depends = [each.strip() for each in run("dpkg-deb", "--field", self.deb, "Depends").split(",")]
+        linked = dict(re.findall(r"^\s*(\S+) => (\S+)", run("ldd", self.root / "usr/bin/settee"), re.MULTILINE))
+        for library in ("libQt6Quick.so.6", "libQt6QuickTemplates2.so.6"):
+            with self.subTest(library):
+                # The library's real file name ends in the version of Qt that the program was built with.
+                path = Path(linked[library]).resolve()
+                major, minor, patch = map(int, re.fullmatch(r".*\.so\.(\d+)\.(\d+)\.(\d+)", str(path)).groups())
+                package = run("dpkg-query", "--search", path).split(":")[0]
+                installed = run("dpkg-query", "--show", "--showformat", "${Version}", package)
+                asks = [each.split(" ", 1)[1].strip("()") for each in depends if each.split()[0] == package]
+                for version, allowed in [(installed, True), (f"{major}.{minor}.{patch}+dfsg-1+deb12u1", True),
+                                         (f"{major}.{minor}.{patch}~rc1-1", False),
+                                         (f"{major}.{minor}.{patch + 1}-1", False), (f"{major}.{minor + 1}.0-1", False)]:
+                    self.assertEqual(all(Satisfies(version, each) for each in asks), allowed, (version, asks))
+
     def test_every_dependency_names_a_package_that_this_machine_has_installed(self):
         def is_installed(name):
             status = subprocess.run(["dpkg-query", "--show", "--showformat", "${db:Status-Status}", name],
@@ -128,6 +144,13 @@ def Open_Files(pid):
         return set()
     files = {line.split(maxsplit=5)[5] for line in mapped.splitlines() if len(line.split(maxsplit=5)) == 6}
     return {str(Path(file).resolve()) for file in files if file.startswith("/")}
+
+
+def Satisfies(version, relation):
+    """Whether a Debian version meets a relation of a Depends field, such as `>= 6.4.2`."""
+    operator, bound = relation.split()
+    name = {"<<": "lt", "<=": "le", "=": "eq", ">=": "ge", ">>": "gt"}[operator]
+    return subprocess.run(["dpkg", "--compare-versions", version, name, bound]).returncode == 0
 
 
 def Brought_In(depends):

@@ -30,10 +30,7 @@ FocusScope {
     // reader hears it after the name, as the page opens and each time it changes.
     property string subject
     // The name that the reader hears.
-    readonly property string heard: title || (found ? found.text : "")
-    // The heading that the name is taken from, and the resting place that says it.
-    property Text found: null
-    property Item resting: restA
+    readonly property string heard: arrival.heard
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 
@@ -43,229 +40,45 @@ FocusScope {
     property bool hiddenFromReader: false
     readonly property var safeAnchors: canvas.safeArea.anchors
 
-    // Gives a resting place the focus, so that a screen reader hears where the couple now is: as the page
-    // opens, as a step of it shows and as its subject changes while it stays open. Until the page has
-    // settled a place that names nothing holds the focus. Then the other of the two resting places takes
-    // it, with the name of what is in sight: a reader announces only a focus that moves to another object.
-    // Where a control had the focus, such as Next, the resting place stands in for it: its ring stays, and
-    // the keys do what they did there.
+    // Tells a screen reader where the couple now is, as a step of the page shows.
     function arrive() {
-        const control = Window.activeFocusItem;
-        const resting = restA.activeFocus ? restA : restB.activeFocus ? restB : null;
-        if (resting) {
-            settling.standsFor = resting.standsFor;
-            settling.ringed = resting.ringed;
-        } else {
-            const held = page.activeFocus && control?.standIn !== undefined;
-            settling.standsFor = held ? control : null;
-            settling.ringed = held && control.visualFocus === true;
-        }
-        hush.focus = true;
-        settling.restart();
-    }
-
-    // Where the focus is at rest or on a control that can be tapped, a new subject takes it; a control
-    // of another kind, such as an answer scale, keeps it.
-    function arriveAtSubject() {
-        const control = Window.activeFocusItem;
-        if (shown && activeFocus && (control === restA || control === restB || control?.standIn !== undefined))
-            arrive();
-    }
-
-    function settle() {
-        // A control that has taken the focus meanwhile keeps it.
-        if (page.activeFocus && !hush.activeFocus)
-            return;
-        // The heading that the resting place says is not heard a second time.
-        if (found)
-            found.Accessible.ignored = false;
-        found = firstHeading(safePanel);
-        if (found)
-            found.Accessible.ignored = !title || found.text === title;
-        const next = resting === restA ? restB : restA;
-        resting.standsFor = null;
-        next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
-        next.ringed = next.standsFor !== null && settling.ringed;
-        resting = next;
-        next.focus = true;
-    }
-
-    function firstHeading(item) {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (!child.visible || child.opacity === 0)
-                continue;
-            if (child.heading === true && child.text !== "" && inSight(child))
-                return child;
-            const found = firstHeading(child);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    function inSight(item) {
-        const place = item.mapToItem(page, 0, 0);
-        return place.x + item.width > 0 && place.x < page.width && place.y + item.height > 0 && place.y < page.height;
-    }
-
-    // Only what a tap could press: a shown control that takes input and lies under no Cover.
-    function press(control) {
-        if (control)
-            control.press();
-    }
-
-    // The tallest list in sight that runs up and down: the one the keys scroll.
-    function mainList(): Flickable {
-        let tallest = null;
-        const visit = item => {
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i];
-                if (!child.visible)
-                    continue;
-                if (child instanceof Flickable && child.flickableDirection !== Flickable.HorizontalFlick) {
-                    if (!tallest || child.height > tallest.height)
-                        tallest = child;
-                } else {
-                    visit(child);
-                }
-            }
-        };
-        visit(safePanel);
-        return tallest;
-    }
-
-    // Up, Down, Page Up, Page Down, Home and End move the list as in any window, unless the control
-    // with the focus takes those keys itself. Answers whether the key was one of them.
-    function scrollByKey(key: int): bool {
-        let lines = 0;
-        let screens = 0;
-        let end = 0;
-        switch (key) {
-        case Qt.Key_Up: lines = -1; break;
-        case Qt.Key_Down: lines = 1; break;
-        case Qt.Key_PageUp: screens = -1; break;
-        case Qt.Key_PageDown: screens = 1; break;
-        case Qt.Key_Home: end = -1; break;
-        case Qt.Key_End: end = 1; break;
-        default: return false;
-        }
-        // A slider and a dropdown by what they have, as a page loads no control types.
-        const focused = Window.activeFocusItem;
-        if (focused instanceof TextInput || focused instanceof TextEdit || focused?.stepSize !== undefined
-            || focused?.popup !== undefined)
-            return false;
-        const list = mainList();
-        if (list) {
-            const line = Theme.touchTarget;
-            // A screenful keeps a little of the one before in sight, as the fade hid it.
-            const screenful = Math.max(line, list.height - 2 * line);
-            const top = list.originY;
-            const bottom = top + Math.max(0, list.contentHeight - list.height);
-            const wanted = end < 0 ? top : end > 0 ? bottom : list.contentY + lines * line + screens * screenful;
-            list.cancelFlick();
-            list.contentY = Math.max(top, Math.min(bottom, wanted));
-        }
-        return true;
-    }
-
-    // Focus that comes back to a control by the keyboard's doing, as when a screen above closes,
-    // shows its ring as if Tab had brought it there.
-    function markReturn(focused: var) {
-        if (Shell.byKeyboard && focused && focused !== resting && focused.focusReason !== undefined
-            && !focused.visualFocus)
-            focused.focusReason = Qt.TabFocusReason;
+        arrival.arrive();
     }
 
     focus: true
     Accessible.ignored: !hiddenFromReader && Accessible.role === Accessible.NoRole
-    // A key held down repeats, but what it presses or closes it does once.
-    Keys.onEscapePressed: event => {
-        if (escapeCommand && !event.isAutoRepeat)
-            Shell.send(page, escapeCommand);
-    }
-    Keys.onLeftPressed: event => {
-        if (!event.isAutoRepeat)
-            press(backward);
-    }
-    Keys.onRightPressed: event => {
-        if (!event.isAutoRepeat)
-            press(forward);
-    }
-    Keys.onPressed: event => event.accepted = scrollByKey(event.key)
-    onActiveFocusChanged: if (activeFocus) markReturn(Window.activeFocusItem)
+    Keys.forwardTo: [pageKeys, scrollKeys]
     onShownChanged: {
         if (!shown)
             return;
         // A screen opens with no control chosen, also when it was open before.
-        arrive();
+        arrival.arrive();
         if (entrance > 0)
             opening.restart();
     }
+    onSubjectChanged: if (subject !== "") arrival.arriveAtSubject()
 
-    // A resting place: it holds the keyboard's focus while no control has it, and gives a screen reader
-    // the page's name. Standing in for a control, it shows that control's ring and passes it the keys.
-    component Rest: Item {
-        id: place
+    Arrival {
+        id: arrival
 
-        // The page, which the component's scope does not see by its id.
-        required property var host
-        property Item standsFor: null
-        // Whether the control showed its ring, which then stays.
-        property bool ringed: false
-        property Item ringShownOn: null
-        readonly property bool chosen: host.resting === place
-
-        Accessible.role: Accessible.Heading
-        Accessible.name: chosen ? host.heard : ""
-        Accessible.description: chosen ? host.subject : ""
-        Accessible.ignored: !chosen || host.heard === ""
-        Keys.onReturnPressed: event => pass(event)
-        Keys.onEnterPressed: event => pass(event)
-        Keys.onSpacePressed: event => pass(event)
-        Keys.onTabPressed: event => moveOn(event, true)
-        Keys.onBacktabPressed: event => moveOn(event, false)
-        onActiveFocusChanged: if (!activeFocus) standsFor = null
-        onStandsForChanged: showRing()
-        onRingedChanged: showRing()
-
-        function showRing() {
-            if (ringShownOn)
-                ringShownOn.standIn = false;
-            ringShownOn = ringed ? standsFor : null;
-            if (ringShownOn)
-                ringShownOn.standIn = true;
-        }
-
-        // A held key presses once, as on the control itself.
-        function pass(event) {
-            event.accepted = standsFor !== null;
-            if (!event.isAutoRepeat)
-                host.press(standsFor);
-        }
-
-        function moveOn(event, forward) {
-            event.accepted = standsFor !== null;
-            if (standsFor)
-                standsFor.nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
-        }
+        // Over the whole page: a reader takes a resting place inside an item of no size as out of sight.
+        anchors.fill: parent
+        page: page
+        content: safePanel
+        shown: page.shown
+        title: page.title
+        subject: page.subject
     }
+    PageKeys {
+        id: pageKeys
 
-    Item { id: hush }
-    Rest { id: restA; host: page; focus: true }
-    Rest { id: restB; host: page }
-
-    Timer {
-        id: settling
-
-        property Item standsFor: null
-        property bool ringed: false
-
-        interval: 0
-        onTriggered: page.settle()
+        page: page
+        escapeCommand: page.escapeCommand
+        backward: page.backward
+        forward: page.forward
     }
-
-    onSubjectChanged: if (subject !== "") arriveAtSubject()
+    ScrollKeys { id: scrollKeys; content: safePanel }
+    RingOnReturn { page: page }
 
     MouseArea {
         anchors.fill: parent

@@ -1,7 +1,8 @@
-#include "shell/progress_reader.h"
+#include "shell/qt_private/progress_reader.h"
+
+#include "shell/qt_private/accessible_item.h"
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
-#include <QtQuick/private/qquickitem_p.h>
 
 namespace shell {
 namespace {
@@ -34,8 +35,8 @@ public:
 // The reader is made as the item is first heard of, which may be before its role is set: so every
 // item with the three properties has one, and its role decides when it is read.
 QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
-    auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
-    if (!item || !QQuickItemPrivate::get(item)->isAccessible) {
+    QQuickItem* item = Accessible_Item(object);
+    if (!item) {
         return nullptr;
     }
     const QMetaObject& type = *item->metaObject();

@@ -1,4 +1,4 @@
-#include "shell/sight_reader.h"
+#include "shell/qt_private/sight_reader.h"
 
 #include <QAccessible>
 #include <QDBusArgument>

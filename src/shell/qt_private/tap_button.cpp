@@ -1,4 +1,4 @@
-#include "shell/qml/tap_button.h"
+#include "shell/qt_private/tap_button.h"
 
 namespace shell {
 

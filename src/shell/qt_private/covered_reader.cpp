@@ -1,9 +1,10 @@
-#include "shell/covered_reader.h"
+#include "shell/qt_private/covered_reader.h"
+
+#include "shell/qt_private/accessible_item.h"
 
 #include <QtQml/qqml.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
-#include <QtQuick/private/qquickitem_p.h>
 
 namespace shell {
 namespace {
@@ -87,14 +88,16 @@ private:
     QQuickItem* item_;
 };
 
+// A page, which says with `hiddenFromReader` whether it is covered. The slot that a page is loaded into says
+// it too, for the page to follow; the reader never meets the slot, which has no reader of ours.
 QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
-    auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
+    QQuickItem* item = Accessible_Item(object);
     if (!item) {
         return nullptr;
     }
     const QMetaObject& type = *item->metaObject();
     const QMetaProperty hidden = type.property(type.indexOfProperty(Hidden));
-    if (!hidden.isValid() || !hidden.hasNotifySignal()) {
+    if (!hidden.isValid() || hidden.metaType() != QMetaType::fromType<bool>() || !hidden.hasNotifySignal()) {
         return nullptr;
     }
     auto* teller = new Teller(item);

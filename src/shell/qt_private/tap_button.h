@@ -8,6 +8,8 @@ namespace shell {
 // Qt 6.4 tells assistive technology a control's role from its C++ class alone, whatever its
 // Accessible.role says: a button as a push button, a checkable one as a check box. This one is heard
 // as `heardAs`, so that one tap behaviour serves a push button, a check box, a radio button and a tab.
+// From Qt 6.5.1 a control is heard as its Accessible.role: then Tap can build on AbstractButton, say
+// its role there, and this class goes.
 class TapButton : public QQuickAbstractButton {
     Q_OBJECT
     QML_ELEMENT

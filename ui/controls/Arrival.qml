@@ -1,0 +1,151 @@
+import QtQuick
+import Settee
+
+// What a screen reader hears as a page opens, as a step of it shows and as its subject changes: a
+// resting place takes the keyboard's focus and says the page's name. A reader announces only a focus
+// that moves to another object, so there are two resting places and each arrival gives the focus to the
+// other. Until the page has settled, a place that names nothing holds the focus.
+// Where a control had the focus, such as Next, the resting place stands in for it: its ring stays, and
+// the keys do what they did there.
+Item {
+    id: arrival
+
+    // The page, whose focus the resting places share, and the part of it where its headings lie.
+    required property Item page
+    required property Item content
+    // Whether the page is open.
+    property bool shown: false
+    // The page's name; without one it is the first heading in sight.
+    property string title
+    // What the page shows now, heard after the name.
+    property string subject
+    // The name that the reader hears.
+    readonly property string heard: title || (found ? found.text : "")
+    // The heading that the name is taken from, and the resting place that says it.
+    property Text found: null
+    property Item resting: restA
+
+    // Gives the focus to the place that names nothing, and to a resting place once the page has settled.
+    function arrive() {
+        const control = Window.activeFocusItem;
+        const current = restA.activeFocus ? restA : restB.activeFocus ? restB : null;
+        if (current) {
+            settling.standsFor = current.standsFor;
+            settling.ringed = current.ringed;
+        } else {
+            const held = page.activeFocus && control instanceof Tap;
+            settling.standsFor = held ? control : null;
+            settling.ringed = held && control.visualFocus;
+        }
+        unnamed.focus = true;
+        settling.restart();
+    }
+
+    // Where the focus is at rest or on a control that can be tapped, a new subject takes it; a control
+    // of another kind, such as an answer scale, keeps it.
+    function arriveAtSubject() {
+        const control = Window.activeFocusItem;
+        if (shown && page.activeFocus && (control === restA || control === restB || control instanceof Tap))
+            arrive();
+    }
+
+    function settle() {
+        // A control that has taken the focus meanwhile keeps it.
+        if (page.activeFocus && !unnamed.activeFocus)
+            return;
+        // The heading that the resting place says is not heard a second time.
+        if (found)
+            found.Accessible.ignored = false;
+        found = firstHeading(content);
+        if (found)
+            found.Accessible.ignored = !title || found.text === title;
+        const next = resting === restA ? restB : restA;
+        resting.standsFor = null;
+        next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
+        next.ringed = next.standsFor !== null && settling.ringed;
+        resting = next;
+        next.focus = true;
+    }
+
+    function firstHeading(item) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible || child.opacity === 0)
+                continue;
+            if (child instanceof Heading && child.text !== "" && inSight(child))
+                return child;
+            const found = firstHeading(child);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function inSight(item) {
+        const place = item.mapToItem(page, 0, 0);
+        return place.x + item.width > 0 && place.x < page.width && place.y + item.height > 0 && place.y < page.height;
+    }
+
+    // A resting place: it holds the keyboard's focus while no control has it, and gives a screen reader
+    // the page's name. Standing in for a control, it shows that control's ring and passes it the keys.
+    component Rest: Item {
+        id: place
+
+        // The arrival, which the component's scope does not see by its id.
+        required property var host
+        property Item standsFor: null
+        // Whether the control showed its ring, which then stays.
+        property bool ringed: false
+        property Item ringShownOn: null
+        readonly property bool chosen: host.resting === place
+
+        Accessible.role: Accessible.Heading
+        Accessible.name: chosen ? host.heard : ""
+        Accessible.description: chosen ? host.subject : ""
+        Accessible.ignored: !chosen || host.heard === ""
+        Keys.onReturnPressed: event => pass(event)
+        Keys.onEnterPressed: event => pass(event)
+        Keys.onSpacePressed: event => pass(event)
+        Keys.onTabPressed: event => moveOn(event, true)
+        Keys.onBacktabPressed: event => moveOn(event, false)
+        // Only while the window has the focus: another window taking it moves no focus in this one.
+        onActiveFocusChanged: if (!activeFocus && Window.active) standsFor = null
+        onStandsForChanged: showRing()
+        onRingedChanged: showRing()
+
+        function showRing() {
+            if (ringShownOn)
+                ringShownOn.standIn = false;
+            ringShownOn = ringed ? standsFor : null;
+            if (ringShownOn)
+                ringShownOn.standIn = true;
+        }
+
+        // A held key presses once, as on the control itself.
+        function pass(event) {
+            event.accepted = standsFor !== null;
+            if (standsFor && !event.isAutoRepeat)
+                standsFor.press();
+        }
+
+        function moveOn(event, forward) {
+            event.accepted = standsFor !== null;
+            if (standsFor)
+                standsFor.nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        }
+    }
+
+    Item { id: unnamed }
+    Rest { id: restA; host: arrival; focus: true }
+    Rest { id: restB; host: arrival }
+
+    Timer {
+        id: settling
+
+        property Item standsFor: null
+        property bool ringed: false
+
+        interval: 0
+        onTriggered: arrival.settle()
+    }
+}
