@@ -336,6 +336,8 @@ class Screen_Reader(unittest.TestCase):
             if "We’ll take it!" in names:
                 # An achievement is heard as one, and its Close, drawn top right, comes first.
                 achievement = last.description
+                # Its stars say what they are.
+                self.assertTrue([n for n in names if n.startswith("Stars: 1 of ")], names)
                 self.assertLess(names.index("Close"), names.index("We’ll take it!"), names)
             self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!") if n in names)))
         self.assertIn(("Time well spent", "dialog", "Time well spent"), heard)
@@ -369,7 +371,8 @@ SCREENS = {
     "Ten minutes, just the\xa0two of you": [("push button", "Get started", {"focusable"})],
     "What would you like more of?": [("panel", "What would you like more of?", set()),
                                      ("check box", "Quality time", {"!checked", "focusable"}, ["Toggle"])],
-    "What sounds most like you?": [("check box", "Packs for a long evening", {"!checked"}, ["Toggle"])],
+    "What sounds most like you?": [("check box", "Packs for a long evening", {"!checked"}, ["Toggle"]),
+                                   ("label", "Step 2 of 4", set())],
     "Where are you two at?": [("combo box", "Where are you two at?", {"focusable"})],
     "Do you live together?": [("panel", "Do you live together?", set()),
                               ("panel", "Do you have children?", set()),
