@@ -6,6 +6,7 @@
 #include "shell/bridge/view_proxy.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
+#include "shell/qt_private/choice_reader.h"
 #include "shell/qt_private/covered_reader.h"
 #include "shell/qt_private/progress_reader.h"
 #include "shell/qt_private/sight_reader.h"
@@ -45,6 +46,7 @@ Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
     Read_Progress_Values();
     Hide_Covered_Screens();
+    Read_Dropdown_Choices();
     Tell_Readers_Of_Sight();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));

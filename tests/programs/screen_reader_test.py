@@ -71,6 +71,9 @@ class Reader:
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.told, "object:state-changed:showing",
                                                "object:state-changed:visible")
+        # The bars whose value a reader heard change while they were out of sight.
+        self.unseen_values = []
+        pyatspi.Registry.registerEventListener(self.valued, "object:property-change:accessible-value")
 
     def heard(self, event):
         if event.detail1:
@@ -79,6 +82,10 @@ class Reader:
     def told(self, event):
         if event.source in self.kept:
             self.kept[event.source][event.type.split(":")[-1]] = bool(event.detail1)
+
+    def valued(self, event):
+        if not {"showing", "visible"} <= self.states(event.source):
+            self.unseen_values.append(event.source.name)
 
     def meet(self, accessible):
         if accessible not in self.kept:
@@ -203,10 +210,31 @@ class Screen_Reader(unittest.TestCase):
         # The heading is heard once: the resting place stands for it.
         headings = [a.name for a in self.reader.shown() if a.getRoleName() == role]
         self.assertEqual(headings.count(heading), 1, headings)
+        # Each bar says what it measures.
+        bars = [a for a in self.reader.shown() if a.getRoleName() == "progress bar"]
+        self.assertEqual([a for a in bars if not a.name], [], heading)
         # A reader that has run since the start reads the screen as one started now would.
         if whole:
             self.assertEqual(self.reader.misread(), [], heading)
         return last
+
+    def choose_by_pointer(self, box):
+        """Opens the dropdown and taps a row: the reader is back on the box, which gives the row as its value."""
+        reader = self.reader
+        self.click(box)
+        reader.pump(1)
+        rows = [a for a in reader.shown() if a.getRoleName() == "list item"]
+        self.assertTrue(rows, reader.describe())
+        row = rows[-1].name
+        reader.focused.clear()
+        self.click(rows[-1])
+        reader.pump(1)
+        self.assertTrue(reader.focused, "nothing is heard after the choice")
+        self.assertEqual((reader.focused[-1].getRoleName(), reader.focused[-1].name), ("combo box", box.name))
+        self.assertIn("focused", reader.states(box))
+        text = box.queryText()
+        self.assertEqual(text.getText(0, text.characterCount), row)
+        self.assertEqual(box.description, "")
 
     def profile(self):
         return json.loads((self.data / "File_Profile.txt").read_text())["databaseInfoProfile"][0]
@@ -256,6 +284,8 @@ class Screen_Reader(unittest.TestCase):
                 reader.pump(0.6)
             self.visit(heading, lambda: self.click(reader.find("push button", way_on)))
             reader.pump(0.5)
+            if heading == "Where are you two at?":
+                self.choose_by_pointer(reader.find("combo box", heading))
         for index, name in enumerate(["Maya", "Tom"]):
             self.click([a for a in reader.shown() if a.getRoleName() == "text"][index])
             subprocess.run(["xdotool", "type", "--delay", "30", name], check=True)
@@ -305,6 +335,8 @@ class Screen_Reader(unittest.TestCase):
             cards.append(card.description)
         self.assertEqual(len(set(cards[:4])), 4, cards)
         self.assertEqual(cards[4], cards[2])
+        # The pack's bar moved as the cards went by, and only bars in sight were heard to move.
+        self.assertEqual(reader.unseen_values, [])
         # Tab goes on from Next as it did before the card came: back to the control before it.
         self.key("shift+Tab")
         reader.pump(0.5)
