@@ -10,6 +10,7 @@
 #include "shell/qt_private/covered_reader.h"
 #include "shell/qt_private/progress_reader.h"
 #include "shell/qt_private/sight_reader.h"
+#include "shell/qt_private/window_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +48,7 @@ Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Read_Progress_Values();
     Hide_Covered_Screens();
     Read_Dropdown_Choices();
+    Read_Window_By_Name();
     Tell_Readers_Of_Sight();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));

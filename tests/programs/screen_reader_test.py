@@ -71,6 +71,9 @@ class Reader:
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.told, "object:state-changed:showing",
                                                "object:state-changed:visible")
+        # What the reader was told of each object's selection, last first.
+        self.selections = []
+        pyatspi.Registry.registerEventListener(self.chosen, "object:state-changed:selected")
         # The bars whose value a reader heard change while they were out of sight.
         self.unseen_values = []
         pyatspi.Registry.registerEventListener(self.valued, "object:property-change:accessible-value")
@@ -82,6 +85,12 @@ class Reader:
     def told(self, event):
         if event.source in self.kept:
             self.kept[event.source][event.type.split(":")[-1]] = bool(event.detail1)
+
+    def chosen(self, event):
+        self.selections.insert(0, (event.source, bool(event.detail1)))
+
+    def told_selected(self, accessible):
+        return next((selected for source, selected in self.selections if source == accessible), None)
 
     def valued(self, event):
         if not {"showing", "visible"} <= self.states(event.source):
@@ -261,6 +270,7 @@ class Screen_Reader(unittest.TestCase):
     def test_each_screen_is_heard_as_it_opens_and_exposes_what_it_is(self):
         reader = self.reader
         self.assertEqual(reader.focused[-1].name, "Ten minutes, just the\xa0two of you")
+        self.assertNotEqual(reader.frame().description, reader.frame().name, "the frame says its name twice")
         self.expose("Ten minutes, just the\xa0two of you")
         # The keyboard sees no difference: Tab goes to the first control, Enter presses it.
         self.key("Tab")
@@ -298,6 +308,9 @@ class Screen_Reader(unittest.TestCase):
         for tab in ["Explore", "Score", "Settings", "This week"]:
             # Tiles that a home tab rebuilds out of sight are still told wrong.
             self.visit(tab, lambda: self.click(reader.find(None, tab)), whole=False)
+            # The reader was told which tab is the open one, and that the others are not.
+            told = {t.name: reader.told_selected(t) for t in reader.shown() if t.getRoleName() == "page tab"}
+            self.assertEqual(told, {name: name == tab for name in told}, tab)
 
         # A pack: its cover, its cards and its end.
         tiles = [a for a in reader.shown() if a.getRoleName() == "push button" and "cards" in " ".join(
@@ -411,7 +424,8 @@ SCREENS = {
                               ("radio button|check box", "Yes", {"!checked"}, ["Toggle"]),
                               ("radio button|check box", "No", {"!checked"}, ["Toggle"])],
     "Who’s on the sofa?": [("text", "Your name", {"focusable"}), ("text", "Your partner’s name", {"focusable"})],
-    "This week": [("page tab", "This week", {"selected"}), ("page tab", "Explore", {"!selected"})],
+    "This week": [("page tab list", "Home", set()), ("page tab", "This week", {"selected"}),
+                  ("page tab", "Explore", {"!selected"})],
     "cover": [("push button", "Close", {"focusable"}, ["Press"])],
     "play": [("progress bar", "", set()), ("push button", "Next", {"focusable"})],
     "end": [("push button", "We liked it", {"focusable"}, ["Press"])],

@@ -80,6 +80,19 @@ void Tell_Later(QQuickItem* item) {
         item, [item] { Tell_Sight(QAccessible::queryAccessibleInterface(item), false); }, Qt::QueuedConnection);
 }
 
+void Tell_Selection(QAccessibleInterface* parent) {
+    const QDBusConnection bus(Bus_Name);
+    if (!parent || !parent->isValid() || !bus.isConnected()) {
+        return;
+    }
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child && child->isValid() && child->state().selectable) {
+            Send_State(bus, child, QStringLiteral("selected"), child->state().selected);
+        }
+    }
+}
+
 void Pass_On(QAccessibleEvent* event) {
     if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
         platform->notifyAccessibilityUpdate(event);
@@ -87,6 +100,16 @@ void Pass_On(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
         Tell_Sight(event->accessibleInterface(), true);
+    } else if (type == QAccessible::StateChanged &&
+               static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected) {
+        // Qt passes on no change of selection, so a reader would go on hearing the tab that was open. Once
+        // the change has settled, the one chosen and those beside it are told.
+        QAccessibleInterface* reader = event->accessibleInterface();
+        QAccessibleInterface* parent = reader && reader->isValid() ? reader->parent() : nullptr;
+        if (QObject* row = parent ? parent->object() : nullptr) {
+            QMetaObject::invokeMethod(
+                row, [row] { Tell_Selection(QAccessible::queryAccessibleInterface(row)); }, Qt::QueuedConnection);
+        }
     }
 }
 
