@@ -80,10 +80,16 @@ std::string To_Json(const std::vector<double>& values) {
     return text.str() + ']';
 }
 
-void Walk(drive::Driver& driver) {
+void Walk(drive::Driver& driver, bool long_names) {
     Journey journey(driver);
     driver.Wait(3);
     for (const char* command : {"Intro_Next", "Personalize_Skip", "Name_Next", "Gift_Next"}) {
+        if (long_names && std::string_view(command) == "Name_Next") {
+            // As if a page of text were pasted into each: the fields keep what they take.
+            for (int input = 0; input < 2; ++input) {
+                driver.Type(std::string(1000, input == 0 ? 'a' : 'b'), input);
+            }
+        }
         journey.Tap(command);
     }
     const QSizeF size = driver.Get_Window().size();
@@ -124,15 +130,17 @@ void Walk(drive::Driver& driver) {
 
 } // namespace
 
-int main() {
+// With --long-names, the couple pastes a long text into each name field of the welcome flow.
+int main(int argc, char** argv) {
     try {
+        const bool long_names = argc > 1 && std::string_view(argv[1]) == "--long-names";
         const auto application = drive::Start_Offscreen_Application();
         const fake::Temporary_Folder folder;
         fake::Log log;
         platform::desktop::Data_Folder files(folder.Path(), log);
         fake::Phone phone(&files);
         drive::Driver driver(phone);
-        Walk(driver);
+        Walk(driver, long_names);
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {
         std::cerr << "the journey failed: " << error.what() << '\n';

@@ -208,6 +208,19 @@ class Bench:
         subprocess.run([str(self.bin / "settee-five-years"), str(folder)], check=True)
         return folder
 
+    def long_name_profile(self, profile):
+        """The new profile, with a name of a megabyte that the field could never have taken."""
+        folder = self.work / "long-name"
+        shutil.copytree(profile, folder, ignore=shutil.ignore_patterns("lock"))
+        saved = folder / "File_Profile.txt"
+        records = json.loads(saved.read_text(encoding="utf-8"))
+        for record in records["databaseInfoProfile"]:
+            for partner in record.get("lstinfo_InfoPortfolio") or []:
+                if partner.get("int_ID") == 1:
+                    partner["str_Name"] = "Maya " + "a" * (1 << 20)
+        saved.write_text(json.dumps(records, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
+        return folder
+
     def start_app(self, profile, display=None):
         data = self.work / "data"
         shutil.rmtree(data, ignore_errors=True)
@@ -262,8 +275,8 @@ class Bench:
         end_couriers(data)
         return peak
 
-    def journey(self):
-        result = subprocess.run([str(self.bin / "settee-journey")], check=True, capture_output=True, text=True,
+    def journey(self, *options):
+        result = subprocess.run([str(self.bin / "settee-journey"), *options], check=True, capture_output=True, text=True,
                                 env=dict(os.environ, XDG_RUNTIME_DIR=str(self.work / "runtime")))
         return json.loads(result.stdout.splitlines()[-1])
 
@@ -271,6 +284,11 @@ class Bench:
         result = subprocess.run([str(self.bin / "settee-bench"), "--benchmark_format=json"], check=True,
                                 capture_output=True, text=True, env=dict(os.environ, TMPDIR=str(self.work)))
         return {run["name"].split("/")[0]: run for run in json.loads(result.stdout)["benchmarks"]}
+
+
+def card_taps(journey):
+    """The median time from a tap to the card that it brings: the first card, then each next one."""
+    return statistics.median(tap["ms"] for tap in journey["taps"] if tap["tap"] in ("Start", "Card_Next"))
 
 
 def main():
@@ -287,9 +305,11 @@ def main():
         new_profile = bench.new_profile()
         new_first_frame, new_home_ready = bench.starts(new_profile)
         _, old_home_ready = bench.starts(bench.old_profile())
+        _, long_name_home_ready = bench.starts(bench.long_name_profile(new_profile))
         repaints, idle_cpu = bench.idle(new_profile)
         memory = bench.memory(new_profile)
         journey = bench.journey()
+        long_names_journey = bench.journey("--long-names")
         stores = bench.stores()
     finally:
         display.close()
@@ -301,6 +321,10 @@ def main():
         "home_ready": (new_home_ready, "ms", floor_first_frame, 5, "the floor's first frame"),
         "memory": (memory / 1024, "MiB", floor_memory / 1024, 2.5, "the floor's peak"),
         "old_profile": (old_home_ready, "ms", new_home_ready, 1.25, "a new profile's home_ready"),
+        # The name alone makes the profile larger than five years of use, which is read and written at the start.
+        "long_name": (long_name_home_ready, "ms", new_home_ready, 1.5, "a new profile's home_ready"),
+        "long_name_cards": (card_taps(long_names_journey), "ms", card_taps(journey), 1.5,
+                            "the same with short names"),
         "tap_p99": (p99([tap["ms"] for tap in journey["taps"]]), "ms", floor_first_frame, 1, "the floor's first frame"),
         "frame_p99": (p99(journey["frames_ms"]), "ms", FRAME_MS_AT_60_HZ, 0.5, "a 60 Hz frame"),
         "idle_repaints": (repaints, "", None, 0, f"frames drawn in {IDLE_SECONDS} s at rest"),

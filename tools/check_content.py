@@ -14,6 +14,7 @@ from collections import Counter, defaultdict
 from datetime import datetime, time
 from pathlib import Path
 
+import morphology
 from content import LANGUAGES, root_key
 
 KINDS = """AB AB_Setup Achievement Activity Browse Card Daily GameRule GameSprite Goal Label Language MoreInfo
@@ -196,9 +197,13 @@ KEY_ARGUMENTS = {
 }
 PLACEHOLDER = re.compile(r"\{(?:\d+|p_me|p_babe)\}")
 
+# German verbs whose singular imperative is their stem, with or without an "e", and which no noun shares.
+GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|wähl|mach|erinner|verrat|find|erfind|"
+                r"sing|hol|bring|geh|komm|lach|probier")
 # The words that give away who is spoken to in each language: one partner, then both. English says "you" to
 # either, so only its reflexives and "you two" tell. Where a pronoun can be left out, the verb tells: the forms
-# of the second person that no other person shares. What a text quotes may say anything, so quoted speech is
+# of the second person that no other person shares; beyond these, the analysers of `morphology` find the person
+# of any verb in French, Italian, Polish and Spanish. What a text quotes may say anything, so quoted speech is
 # left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
     "English": (r"yourself", r"yourselves|you two|both of you|you both|each of you"),
@@ -206,15 +211,14 @@ ADDRESS_WORDS = {
                r"vous|votre|vos|vôtres?"),
     "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
                r"möchtest|musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
-               r"erzähl|nenn|sag|zeig|beschreib|schreib|denk|überleg|schau|hör|frag|gib|nimm|lies|such|wähl|"
-               r"lass|mach",
+               rf"(?:{GERMAN_STEMS})e?|sag|frag|such|lass|gib|nimm|lies|sieh|sprich|vergiss|triff|hilf|iss|wirf",
                r"euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
     "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue|hai|avevi|eri|puoi|vuoi|sai|devi|fai|stai|vai|potresti|vorresti|"
                 r"dovresti|saresti|avresti|faresti|\w+[ei]resti|dimmi|fammi|dammi|raccontami|mostrami|spiegami",
                 r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|"
-                r"sareste|avreste|fareste|\w+[ei]reste|ditemi|raccontateci"),
+                r"sareste|avreste|fareste|\w+[ei]reste|ditemi|raccontateci|vi"),
     "Polish": (r"ty|ci|cię|ciebie|tobie|tobą|twój|twoj\w*|twoi\w*|twe\w*|twym|twą|jesteś|\w+łeś|\w+łaś|\w*byś|"
-               r"(?!(?:na|wa|pa|toma|my)sz\b)\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|"
+               r"(?!(?:na|wa|pa|toma|my|gula)sz\b)\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|"
                r"wyobraź|zastanów|spróbuj|zdradź|wskaż|dokończ|nazwij|zgadnij",
                r"wy|wam|was|wami|wasz\w*|wasi|jesteście|macie|\w+liście|\w+łyście|\w*byście"),
     "Portuguese": (r"tu|você|te|ti|contigo|teu|tua|teus|tuas", r"vocês|vós|convosco|voss[oa]s?"),
@@ -223,25 +227,40 @@ ADDRESS_WORDS = {
                 r"vosotros|vosotras|ustedes|os|vuestr\w*|sois|erais|fuisteis|estáis|habéis|tenéis|podéis|"
                 r"queréis|sabéis|vais|hacéis|\w+ríais|\w+asteis|\w+isteis|decidme|contadme"),
 }
-# Words spelled like an address word that say something else: a tone of voice, "those" who, and shelves,
-# shops and such that end like a verb of "would you".
+# Words spelled like an address word that say something else: a tone of voice, one's own and another's, "those"
+# who, the "Du" that friends are on, the first person of a German imperative, and shelves, shops and such that end
+# like a verb of "would you".
 LOOKALIKES = {
-    "French": r"\b(?:le|du|au|un|quel|ce|même|autre|bon|mauvais) ton\b",
-    "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy)\b)",
+    "English": r"\bdo-it-yourself\b",
+    "French": r"\b(?:le|du|au|un|quel|ce|même|autre|bon|mauvais) ton\b|\b(?:de|sur) ton(?=\s*[.,;:!?]|$)|"
+              r"\bton sur ton\b|\ble (?:tien,? (?:et )?le mien|mien,? (?:et )?le tien)\b",
+    "German": rf"\b(?:per|das|beim|aufs|zum|ins|vom|ein|kein|im) (?-i:Du)\b|"
+              rf"\bich (?:{GERMAN_STEMS})e\b|\b(?:{GERMAN_STEMS})e ich\b",
+    "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi)\b)",
     "Spanish": r"\b\w*(?:anter|librer|tonter|galer|bater|loter|cafeter|panader|pizzer|categor|teor)ías\b",
 }
-QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|\"[^\"]*\"")
+# Quoted speech, in each language's marks; an English single quote closes where no letter follows, as an
+# apostrophe would.
+QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|‘[^‘]*?’(?!\w)|\"[^\"]*\"")
 # A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
 DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
 ONE, BOTH = 0, 1
 
 
 def addressing(language, whom, text):
-    """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH)."""
-    said = QUOTED.sub("", text)
+    """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH): one
+    of the address words that the language's analyser does not know as a mere noun, or else a verb that the
+    analyser finds in that person."""
+    said = QUOTED.sub(" ", text)
     if language in LOOKALIKES:
-        said = re.sub(LOOKALIKES[language], "", said, flags=re.IGNORECASE)
-    return re.search(rf"(?<![\w’'])(?:{ADDRESS_WORDS[language][whom]})\b", said, re.IGNORECASE)
+        said = re.sub(LOOKALIKES[language], " ", said, flags=re.IGNORECASE)
+    analysed = morphology.words(language, said) or []
+    named = {word.surface.casefold() for word in analysed if word.only_named()}
+    for match in re.finditer(rf"(?<![\w’'])(?:{ADDRESS_WORDS[language][whom]})\b", said, re.IGNORECASE):
+        if match[0].casefold() not in named:
+            return match[0]
+    number = morphology.SINGULAR if whom == ONE else morphology.PLURAL
+    return next((word.surface for word in analysed if word.speaks(number)), None)
 
 
 class Record(dict):
@@ -665,9 +684,25 @@ def check_cards_for_both(catalogue):
             continue
         for key in [card["str_Main_Description_Loc"], *card["lststr_S_Options_Text_Loc"]]:
             for language in ADDRESS_WORDS:
-                if addressing(language, ONE, catalogue.wording(key, language)):
+                word = addressing(language, ONE, catalogue.wording(key, language))
+                if word:
                     yield catalogue.texts[language][key].problem(
-                        "str_Description", f"{key!r} speaks to one partner on a card for both")
+                        "str_Description", f"{key!r} speaks to one partner on a card for both: {word!r}")
+
+
+# The cover of an activity that both partners play, its introduction and the note at its foot, speaks to both. A
+# quiz is taken by one, and a turn described under "how it goes" may be spoken to whoever's turn it is.
+def check_covers(catalogue):
+    for activity in catalogue.enabled("Activity"):
+        if activity["str_Type_Activity"] == "Quiz":
+            continue
+        for field in ("str_Intro_Description_Loc", "str_Intro_Tailing_Description_Loc"):
+            key = activity[field]
+            for language in ADDRESS_WORDS:
+                word = key and addressing(language, ONE, catalogue.wording(key, language))
+                if word:
+                    yield activity.problem(field,
+                                           f"the cover speaks to both partners, but the {language} says {word!r}")
 
 
 def check_daily_address(catalogue):
@@ -681,7 +716,7 @@ def check_daily_address(catalogue):
             if wrong:
                 kind = daily["str_Type"].lower()
                 yield daily.problem("str_Main_Description_Loc",
-                                    f"a {kind} speaks to {addressed}, but the {language} says {wrong[0]!r}")
+                                    f"a {kind} speaks to {addressed}, but the {language} says {wrong!r}")
 
 
 def check_step_labels(card, slots):
@@ -1017,7 +1052,7 @@ CHECKS = [
     check_translations, check_wordings, check_field_placeholders, check_format_arguments, check_months,
     check_keys_in_code, check_pictures, check_colours,
     check_activity_pool, check_playable_activities, check_repeated_questions, check_cards_for_both,
-    check_daily_address,
+    check_covers, check_daily_address,
     check_check_ins,
     check_refreshing_activities, check_dailies_and_goal, check_rates,
     check_sections, check_topics, check_welcome, check_one_tile_per_activity, check_blockers, check_orderings,
@@ -1036,7 +1071,10 @@ def find_problems(root):
 def main(arguments):
     if len(arguments) > 1 or any(argument.startswith("-") for argument in arguments):
         sys.exit(__doc__)
-    problems = find_problems(Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent)
+    try:
+        problems = find_problems(Path(arguments[0]) if arguments else Path(__file__).resolve().parent.parent)
+    except RuntimeError as missing:
+        sys.exit(f"The check cannot run: {missing}")
     print("\n".join(problems) if problems else "The content is in order.")
     return 1 if problems else 0
 

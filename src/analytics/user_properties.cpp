@@ -16,6 +16,11 @@ std::string Key(std::string_view prefix, std::string_view name, std::string_view
     return std::string(prefix).append(name).append(suffix);
 }
 
+// The pack counters of one activity type, as "Introduction" or "Play" count them.
+std::string Pack_Key(std::string_view counter, std::string_view type) {
+    return Key(Key("U_Pack-", counter, "_"), type, "_uCount");
+}
+
 } // namespace
 
 template <class T> void User_Properties::Set(std::string_view key, T value) {
@@ -24,21 +29,25 @@ template <class T> void User_Properties::Set(std::string_view key, T value) {
     Get_Client().Set_User_Property(key, field.value);
 }
 
+template <class T> void User_Properties::Register(std::string_view key, T value) {
+    Get_Client().Register(key, Field(key, value).value);
+}
+
 template void User_Properties::Set(std::string_view, std::string_view);
 template void User_Properties::Set(std::string_view, int);
 template void User_Properties::Set(std::string_view, float);
 template void User_Properties::Set(std::string_view, bool);
 
 void User_Properties::Set_User_Pack_Introduction_Count_viaType(float count, std::string_view type) {
-    Set(Key("U_Pack-Introduction_", type, "_uCount"), count);
+    Set(Pack_Key("Introduction", type), count);
 }
 
 void User_Properties::Set_User_Pack_Play_Count_viaType(float count, std::string_view type) {
-    Set(Key("U_Pack-Play_", type, "_uCount"), count);
+    Set(Pack_Key("Play", type), count);
 }
 
 void User_Properties::Set_User_Pack_Finish_Count_viaType(float count, std::string_view type) {
-    Set(Key("U_Pack-Finish_", type, "_uCount"), count);
+    Set(Pack_Key("Finish", type), count);
 }
 
 void User_Properties::Set_User_Section_Generated(std::string_view name, bool shown) {
@@ -85,6 +94,37 @@ void User_Properties::Set_User_As_New_User() {
     Set_User_Achievement_Earned(0);
     Set_User_Achievement_Earned_Unique(0);
     Set_User_Rating_Score(0);
+}
+
+int User_Properties::Try_Register_Kept(const Kept_Properties& kept) {
+    if (!Get_Client().Has_Lost_Super_Properties()) {
+        return 0;
+    }
+    int count = 0;
+    const auto again = [&](std::string_view key, auto value) {
+        Register(key, value);
+        ++count;
+    };
+    if (!kept.language.empty()) {
+        again("U_Language", std::string_view(kept.language));
+    }
+    again("U_Version_Current", std::string_view(kept.version));
+    // Only a change of the flag sets it, and it starts off, so only on can be known to have been set.
+    if (kept.is_ab_excluded) {
+        again("U_AB_Excluded", true);
+    }
+    for (const auto& [test, group] : kept.ab_groups) {
+        again(test, std::string_view(group));
+    }
+    again("U_Pack-Introduction_uCount", kept.all_packs.introductions);
+    again("U_Pack-Play_uCount", kept.all_packs.plays);
+    again("U_Pack-Finish_uCount", kept.all_packs.finishes);
+    for (const auto& [type, counts] : kept.packs) {
+        again(Pack_Key("Introduction", type), counts.introductions);
+        again(Pack_Key("Play", type), counts.plays);
+        again(Pack_Key("Finish", type), counts.finishes);
+    }
+    return count;
 }
 
 void User_Properties::Try_Migration_From_24() {

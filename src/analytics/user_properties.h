@@ -4,6 +4,10 @@
 
 #include "analytics/gateway.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace settee::analytics {
 
 class User_Properties : protected virtual Gateway {
@@ -52,6 +56,27 @@ public:
     void Set_User_Section_Saw_Ever(std::string_view seen_name, bool seen);
     void Set_User_Section_Saw_Session(std::string_view seen_name, bool seen);
 
+    // What a profile holds of the properties that are set only when their value changes.
+    struct Kept_Properties {
+        std::string language;
+        std::string version;
+        bool is_ab_excluded = false;
+        // Each test's name with the group's.
+        std::vector<std::pair<std::string, std::string>> ab_groups;
+        struct Pack_Counts {
+            float introductions = 0;
+            float plays = 0;
+            float finishes = 0;
+        };
+        Pack_Counts all_packs;
+        // By activity type.
+        std::map<std::string, Pack_Counts, std::less<>> packs;
+    };
+    // When the client lost the super properties of earlier runs, registers these again as the
+    // profile holds them, and answers how many. The user's profile at the service kept them, so
+    // nothing is set there.
+    int Try_Register_Kept(const Kept_Properties& kept);
+
     // Sets every counter to 0.
     void Set_User_As_New_User();
     void Try_Migration_From_24();
@@ -64,6 +89,7 @@ protected:
 private:
     // Defined for text, int, float and bool.
     template <class T> void Set(std::string_view key, T value);
+    template <class T> void Register(std::string_view key, T value);
 };
 
 } // namespace settee::analytics

@@ -121,7 +121,28 @@ std::string Valid_Utf8(std::string_view text) {
 }
 
 std::string Valid_Parsed_Utf8(std::string_view text) {
-    return text.find('\xED') == std::string_view::npos ? std::string(text) : Valid_Utf8(text);
+    if (text.find('\xED') == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string valid;
+    valid.reserve(text.size());
+    for (auto at = text.find('\xED'); at != std::string_view::npos; at = text.find('\xED')) {
+        Append_Valid_Utf8(valid, text.substr(0, at));
+        text.remove_prefix(at);
+        // An escaped surrogate is one UTF-16 unit, and so one replacement character, though it takes three bytes.
+        const auto second = text.size() >= 3 ? static_cast<unsigned char>(text[1]) : 0;
+        const auto third = text.size() >= 3 ? static_cast<unsigned char>(text[2]) : 0;
+        if (second >= 0xA0 && second <= 0xBF && third >= 0x80 && third <= 0xBF) {
+            valid.append("\uFFFD");
+            text.remove_prefix(3);
+        } else {
+            const Character character = First_Character(text);
+            valid.append(character.code < 0 ? "\uFFFD" : text.substr(0, character.size));
+            text.remove_prefix(character.size);
+        }
+    }
+    Append_Valid_Utf8(valid, text);
+    return valid;
 }
 
 int Utf16_Length(std::string_view text) {
@@ -145,6 +166,13 @@ std::string_view Utf16_Prefix(std::string_view text, int units) {
         end += character.size;
     }
     return text.substr(0, end);
+}
+
+std::string Elide(std::string_view text, int units) {
+    if (Utf16_Prefix(text, units).size() == text.size()) {
+        return std::string(text);
+    }
+    return std::string(Trim(Utf16_Prefix(text, units - 1))).append("…");
 }
 
 std::string Replace_All(std::string_view text, std::string_view from, std::string_view to) {

@@ -31,12 +31,16 @@ namespace engine {
 void Append_Valid_Utf8(std::string& to, std::string_view text);
 [[nodiscard]] std::string Valid_Utf8(std::string_view text);
 // The same, faster, for a text that a JSON parser has checked: only a lone surrogate that an escape
-// left can be wrong in it, and such a one begins with the byte 0xED.
+// left can be wrong in it, and such a one begins with the byte 0xED. As the escape stood for one
+// UTF-16 unit, each such surrogate becomes one U+FFFD, not one for each of its three bytes.
 [[nodiscard]] std::string Valid_Parsed_Utf8(std::string_view text);
 
 [[nodiscard]] int Utf16_Length(std::string_view text);
 // The longest start of the text within that many UTF-16 units that splits no character.
 [[nodiscard]] std::string_view Utf16_Prefix(std::string_view text, int units);
+// The text when it fits in that many UTF-16 units, else as much of its start as fits with "…".
+// It looks no further than that, however long the text is.
+[[nodiscard]] std::string Elide(std::string_view text, int units);
 
 [[nodiscard]] std::string Replace_All(std::string_view text, std::string_view from, std::string_view to);
 [[nodiscard]] std::string Join(std::span<const std::string> parts, std::string_view separator);

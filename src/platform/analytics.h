@@ -27,6 +27,9 @@ public:
     virtual void Start_Timer(std::string_view name) = 0;
     virtual void Clear_Timer(std::string_view name) = 0;
 
+    // Whether super properties that were kept from an earlier run were found damaged at the start,
+    // and so are gone. A missing store of them is no loss: it is that of a first start.
+    [[nodiscard]] virtual bool Has_Lost_Super_Properties() const = 0;
     virtual void Register(std::string_view key, Analytics_Value value) = 0;
     virtual void Unregister(std::string_view key) = 0;
     virtual void Set_User_Property(std::string_view key, Analytics_Value value) = 0;

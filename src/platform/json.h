@@ -19,4 +19,8 @@ namespace platform {
     return engine::Valid_Parsed_Utf8({value.GetString(), value.GetStringLength()});
 }
 
+// JSON text as it is, but for each escape of a lone surrogate, such as "\udc00", which becomes
+// U+FFFD as Json_Text would make it. For text that is kept and sent on without being parsed again.
+[[nodiscard]] std::string Without_Lone_Surrogate_Escapes(std::string_view json);
+
 } // namespace platform

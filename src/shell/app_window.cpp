@@ -9,6 +9,7 @@
 #include "shell/qt_private/choice_reader.h"
 #include "shell/qt_private/covered_reader.h"
 #include "shell/qt_private/progress_reader.h"
+#include "shell/qt_private/scale_reader.h"
 #include "shell/qt_private/sight_reader.h"
 #include "shell/qt_private/window_reader.h"
 
@@ -46,6 +47,7 @@ void Add_Fonts(platform::Log& log) {
 Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
     Read_Progress_Values();
+    Read_Worded_Scales();
     Hide_Covered_Screens();
     Read_Dropdown_Choices();
     Read_Window_By_Name();

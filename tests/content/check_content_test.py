@@ -67,6 +67,18 @@ BROKEN_RECORDS = [
      "File_Loc_Polish.txt: id {id}", "card for both"),
     ("Loc_Portuguese", "Card_15101", {"str_Description": "Quem levaria a tua mala com nove mudas de roupa?"},
      "File_Loc_Portuguese.txt: id {id}", "card for both"),
+    ("Loc_French", "Card_10103", {"str_Description": "Raconte votre premier rendez-vous."},
+     "File_Loc_French.txt: id {id}", "card for both: 'Raconte'"),
+    ("Loc_Polish", "Card_10103", {"str_Description": "Narysuj wasz wymarzony dom."}, "File_Loc_Polish.txt: id {id}",
+     "card for both: 'Narysuj'"),
+    ("Loc_Italian", "Daily_1", {"str_Description": "Che cosa vi ha fatto sorridere oggi?"}, "File_Daily.txt: id 1",
+     "'vi'"),
+    ("Loc_Spanish", "Daily_37", {"str_Description": "Haz una lista de canciones."}, "File_Daily.txt: id 37",
+     "'Haz'"),
+    ("Loc_Polish", "Activity_113_Tail", {"str_Description": "Jeśli kłótnie budzą w tobie strach, zadzwoń."},
+     "File_Activity.txt: id 113: str_Intro_Tailing_Description_Loc", "'tobie'"),
+    ("Loc_German", "Activity_101_Intro", {"str_Description": "Erzähle, was dich bewegt."},
+     "File_Activity.txt: id 101: str_Intro_Description_Loc", "'Erzähle'"),
     ("Activity", 102, {"int_ID": 199}, "File_Activity.txt: id 199", "no enabled card"),
     ("Card", (20601, 20602, 20603), REMOVED, "File_Activity.txt: id 206", "cannot count 4 cards"),
     ("Quiz_Card", FIRST, REMOVED, "File_Activity.txt: id 301", "equally many"),
@@ -104,24 +116,28 @@ BROKEN_RECORDS = [
 ADDRESS_FORMS = {
     "English": ("yourself",
                 "yourselves, you two, both of you, you both, each of you",
-                ["What do you miss?", "Say “Tell me about yourself” as a stranger would."]),
+                ["What do you miss?", "Say “Tell me about yourself” as a stranger would.",
+                 "Say ‘Tell me about yourself’ as a stranger would.", "A do-it-yourself evening.",
+                 "Don’t say ‘yourself’."]),
     "French": ("tu te t’ t' toi ton ta tes tien tienne tiennes",
                "vous votre vos vôtre vôtres",
-               ["Sur quel ton ?", "Quand le ton monte, respirez.", "Le tonton arrive.", "Je tiens parole.",
-                "Dites « Tu viens ? »"]),
+               ["Sur quel ton ?", "Quand le ton monte, on respire.", "Le tonton arrive.", "Je tiens parole.",
+                "Le tien, le mien.", "Ton sur ton.", "Cuisine italienne"]),
     "German": ("du dich dir dein deine deinem deinen deiner deines bist hast wirst warst wärst kannst könntest "
                "willst wolltest magst möchtest musst müsstest sollst solltest darfst dürftest weißt wüsstest "
-               "würdest hättest erzähl nenn sag zeig beschreib schreib denk überleg schau hör frag gib nimm lies "
-               "such wähl lass mach",
+               "würdest hättest erzähl erzähle nenn nenne sag zeig zeige beschreib beschreibe schreib schreibe "
+               "denk denke überleg überlege schau hör höre frag gib nimm lies such wähl wähle lass mach mache "
+               "erinnere verrate erfinde komm sieh sprich vergiss triff hilf wirf",
                "euch euer eure eurem euren eurer eures seid habt wart wärt könnt wollt mögt müsst sollt dürft wisst "
                "würdet hättet",
-               ["Was sagt der Hund dazu?", "Er hat ihr geholfen.", "Dubai ist weit.", "Sagt „Du zuerst!“"]),
+               ["Was sagt der Hund dazu?", "Er hat ihr geholfen.", "Dubai ist weit.", "Sagt „Du zuerst!“",
+                "Ich erzähle es morgen.", "Die Stelle, der Plan, das Spiel.", "Das Du kam spät."]),
     "Italian": ("tu ti te tuo tua tuoi tue hai avevi eri puoi vuoi sai devi fai stai vai potresti vorresti dovresti "
                 "saresti avresti faresti sceglieresti preferiresti dimmi fammi dammi raccontami mostrami spiegami",
                 "voi vostro vostra vostri vostre siete avete eravate potete volete sapete dovete potreste vorreste "
-                "dovreste sareste avreste fareste scegliereste preferireste ditemi raccontateci",
+                "dovreste sareste avreste fareste scegliereste preferireste ditemi raccontateci vi",
                 ["Le foreste del nord.", "Sei scomparti per gli attrezzi.", "Un tè con le amiche.",
-                 "Dite «Ti amo» in tre lingue."]),
+                 "Parla solo chi lo tiene."]),
     "Polish": ("ty ci cię ciebie tobie tobą twój twoja twoje twojego twojej twojemu twoim twoją twoi twoich twoimi "
                "twe twego twej twym twą jesteś byłeś byłaś zrobiłbyś zrobiłabyś żebyś masz znasz chcesz możesz "
                "lubisz myślisz słyszysz powiedz opowiedz pokaż wybierz zrób wymień pomyśl wyobraź zastanów spróbuj "
@@ -129,7 +145,7 @@ ADDRESS_FORMS = {
                "wy wam was wami wasz wasza wasze waszego waszej waszym waszymi wasi jesteście macie byliście "
                "byłyście zrobilibyście",
                ["Rodzina to ci, którzy nas wychowali.", "To ci sami ludzie.", "Nasz dom stoi.", "Tomasz gotuje.",
-                "Mysz w spiżarni.", "Ktoś coś kiedyś powiedział.", "Powiedzcie „Kocham cię” szeptem."]),
+                "Mysz w spiżarni.", "Ktoś coś kiedyś powiedział.", "Ci ludzie jedzą gulasz.", "Kiedyś {p_me}."]),
     "Portuguese": ("tu você te ti contigo teu tua teus tuas",
                    "vocês vós convosco vosso vossa vossos vossas",
                    ["Até amanhã.", "Um chá com torradas.", "Digam “Te amo” baixinho."]),
@@ -138,8 +154,31 @@ ADDRESS_FORMS = {
                 "hazme dame",
                 "vosotros vosotras ustedes os vuestro vuestra vuestros vuestras sois erais fuisteis estáis habéis "
                 "tenéis podéis queréis sabéis vais hacéis haríais podríais dejasteis perdisteis decidme contadme",
-                ["Las estanterías del salón.", "Una tarde de té.", "Mi tío dice «¿Tú qué sabes?»"]),
+                ["Las estanterías del salón.", "Una tarde de té.", "Mi tío dice «¿Tú qué sabes?»",
+                 "Las alegrías pequeñas.", "Gana quien acierte tres primero.", "Para calentar, una palabra."]),
 }
+
+# Texts whose verbs tell who is spoken to where no pronoun does; those for both say "you" to one partner only in
+# what they quote or by a word that only looks like an address.
+ADDRESSED = [
+    ("French", "Raconte votre premier rendez-vous.", ONE),
+    ("French", "Ferme les yeux et écoutez.", ONE),
+    ("French", "Décrivez la soirée, puis dis-moi tout.", ONE),
+    ("French", "Changez de ton.", BOTH),
+    ("French", "Dites « Tu viens ? »", BOTH),
+    ("German", "Erzähle von eurem ersten Date.", ONE),
+    ("German", "Seid ihr schon per Du?", BOTH),
+    ("Italian", "Descrivi la vostra serata ideale.", ONE),
+    ("Italian", "Che cosa vi ha fatto sorridere oggi?", BOTH),
+    ("Italian", "Dite «Ti amo» in tre lingue.", BOTH),
+    ("Polish", "Narysuj wasz wymarzony dom.", ONE),
+    ("Polish", "Co pamiętacie z pierwszej randki?", BOTH),
+    ("Polish", "Ugotujcie razem gulasz.", BOTH),
+    ("Polish", "Powiedzcie „Kocham cię” szeptem.", BOTH),
+    ("Spanish", "Haz una lista de tres cosas.", ONE),
+    ("Spanish", "¿Qué recordáis de aquel día?", BOTH),
+    ("Spanish", "Recordad las alegrías.", BOTH),
+]
 
 SOURCES = {
     "src/a.cpp": 'show("Cpp_Key"_loc, "Activity_Type_Game"_loc, "Plain");\n// For example "Comment"_loc.',
@@ -198,6 +237,13 @@ class CheckContentTest(unittest.TestCase):
             for text in nobody:
                 with self.subTest(language=language, text=text):
                     self.assertFalse(addressing(language, ONE, text) or addressing(language, BOTH, text))
+
+    def test_verbs_tell_who_is_spoken_to(self):
+        for language, text, whom in ADDRESSED:
+            with self.subTest(language=language, text=text):
+                self.assertTrue(addressing(language, whom, text))
+                if whom == BOTH:
+                    self.assertFalse(addressing(language, ONE, text))
 
     def test_keys_spelled_out_in_code_and_screens_must_exist(self):
         for name, source in SOURCES.items():

@@ -120,7 +120,7 @@ TEST_F(OnlineProgram, ALoneSurrogateInATestsNameReachesNoFileAndNoBatchAsInvalid
     ASSERT_TRUE(delivered.contains("AB_Participant_Assigned")) << program.readAllStandardError().toStdString();
 
     const QJsonObject& assigned = delivered["AB_Participant_Assigned"];
-    EXPECT_EQ(assigned["properties"]["AB_Name"].toString().toStdString(), "Flow\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(assigned["properties"]["AB_Name"].toString().toStdString(), "Flow\uFFFD");
     // The name and the keys read alike, so the group's settings are found.
     EXPECT_TRUE(Saved<Info_AB_Setup>("File_AB_Setup.txt", 1)->bln_Value);
     const auto is_utf8 = [](const std::string& text) { return engine::Valid_Utf8(text) == text; };

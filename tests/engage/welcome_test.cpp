@@ -3,6 +3,8 @@
 #include "engage/welcome/master_welcome.h"
 #include "records/info_moreinfo.h"
 #include "records/info_moreinfo_options.h"
+#include "records/info_portfolio.h"
+#include "stores/profile/database_profile.h"
 
 namespace settee {
 namespace {
@@ -148,6 +150,38 @@ TEST_F(Partner_Names, Only_save_keeps_an_edit_and_blanks_stand_for_the_default_n
     EXPECT_THAT(Recorded<bool>("Name_Change", "Has_Changed_Names"), ElementsAre(false, true));
     EXPECT_THAT(Recorded<int>("Name_Change", "Name_Edit_Counter"), ElementsAre(0, 1));
     EXPECT_TRUE(User_Property<bool>("U_MI_Did_Name_Change"));
+}
+
+TEST_F(Partner_Names, A_name_longer_than_the_input_takes_is_shown_cut_short_and_kept_whole) {
+    Start_Welcomed();
+    EXPECT_EQ(fake::Shown<int>(phone.Get<Master_Portfolio>(), "second.input.limit"), 40);
+    // Only a profile written elsewhere can hold such a name: here, a megabyte of it.
+    const std::string long_name = "Maya " + std::string(1 << 20, 'a');
+    phone.Get<Database_Profile>().Set_List_Portfolio({Make<Info_Portfolio>({.int_ID = 1, .str_Name = long_name}),
+                                                      Make<Info_Portfolio>({.int_ID = 2, .str_Name = "Tom"})});
+    phone.Start();
+    auto& names = phone.Get<Master_Portfolio>();
+    const std::string shown = "Maya " + std::string(34, 'a') + "…";
+    EXPECT_EQ(names.Get_Portfolio_1(), shown);
+    EXPECT_EQ(names.Get_Portfolio_Name_ViaID(1), shown);
+    EXPECT_THAT(names.Get_List_String(), ElementsAre(shown, "Tom"));
+    EXPECT_EQ(names.Get_Portfolio_Other("Tom"), shown);
+    EXPECT_EQ(names.Get_Portfolio_Other(shown), "Tom");
+    EXPECT_EQ(names.Get_Portfolio_ID(shown), 1);
+
+    // Saved untouched from the settings, the name stays as it was; a new one is taken as typed.
+    names.Open_Canvas();
+    phone.Wait(0.5);
+    EXPECT_EQ(fake::Shown<std::string>(names, "first.input.text"), "Maya " + std::string(35, 'a'));
+    phone.Send("Save");
+    EXPECT_EQ(Profile().Get_List_Portfolio()[0]->str_Name, long_name);
+    EXPECT_THAT(phone.files.contents["File_Profile.txt"], testing::HasSubstr(long_name));
+    EXPECT_THAT(Recorded<bool>("Name_Change", "Has_Changed_Names"), ElementsAre(false));
+    names.Open_Canvas();
+    phone.Wait(0.5);
+    fake::View(names, "first.input").Receive("text", std::string("Maya"));
+    phone.Send("Save");
+    EXPECT_EQ(Profile().Get_List_Portfolio()[0]->str_Name, "Maya");
 }
 
 } // namespace

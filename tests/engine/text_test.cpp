@@ -48,6 +48,18 @@ TEST(Text, Each_byte_that_begins_no_character_becomes_one_replacement_character)
     }
 }
 
+TEST(Text, A_surrogate_that_a_parser_let_through_becomes_one_replacement_character) {
+    // U+D7FF and U+E000 are the characters on either side of the surrogates.
+    for (const auto& [parsed, replaced] : {std::pair{"a\xED\xB0\x80"
+                                                     "b",
+                                                     "a\uFFFDb"},
+                                           {"\xED\xA0\x80\xED\xBF\xBF", "\uFFFD\uFFFD"},
+                                           {"\uD7FF\uE000 \xED", "\uD7FF\uE000 \uFFFD"},
+                                           {"Zoë", "Zoë"}}) {
+        EXPECT_EQ(Valid_Parsed_Utf8(parsed), replaced) << parsed;
+    }
+}
+
 TEST(Text, Floats_print_in_their_shortest_plain_form) {
     for (const auto& [value, text] : {std::pair{73.0f, "73"}, {0.1f, "0.1"}, {-0.0f, "0"}, {1e6f, "1000000"}}) {
         EXPECT_EQ(Number(value), text);

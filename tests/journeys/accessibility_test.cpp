@@ -1,6 +1,7 @@
 // What assistive technology reads and does on the controls: their roles, states, names and values,
 // and the Press and Toggle actions, which press only what a tap could press.
 #include "drive/inspection.h"
+#include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
 #include "support/pack_play.h"
 
@@ -11,6 +12,8 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -257,6 +260,61 @@ TEST_F(Accessibility_After_Welcome, A_pack_bar_is_a_progress_bar_whose_value_mov
     Wait(0.1);
     EXPECT_GT(fill(), 0);
     EXPECT_EQ(value->currentValue().toInt(), std::lround(fill() * 100));
+}
+
+TEST_F(Accessibility_After_Welcome,
+       A_check_in_scale_is_heard_as_whose_it_is_with_its_answer_in_the_words_of_its_labels) {
+    Tap("Open_Canvas", "Score");
+    Tap("Score_Play");
+    Tap("Start");
+    Tap("Next");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->Get_Window());
+    ASSERT_NE(window, nullptr);
+    std::vector<QAccessibleInterface*> scales;
+    const auto find = [&scales](const auto& self, QAccessibleInterface& node) -> void {
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (QAccessibleInterface* child = node.child(i); child && !child->state().invisible) {
+                if (child->role() == QAccessible::Slider) {
+                    scales.push_back(child);
+                }
+                self(self, *child);
+            }
+        }
+    };
+    find(find, *window);
+    ASSERT_EQ(scales.size(), 2U);
+    for (QAccessibleInterface* scale : scales) {
+        EXPECT_EQ(scale->text(QAccessible::Description), QStringLiteral("Not really, Partly, Very much"));
+        EXPECT_EQ(scale->childCount(), 0) << "the track is only drawn";
+        ASSERT_NE(scale->valueInterface(), nullptr);
+        EXPECT_EQ(scale->valueInterface()->minimumValue().toInt(), 1);
+        EXPECT_EQ(scale->valueInterface()->maximumValue().toInt(), 5);
+        EXPECT_EQ(scale->valueInterface()->minimumStepSize().toInt(), 1);
+    }
+    // Where no label stands, the answer lies between the two on either side.
+    for (const auto& [share, name, position] : {std::tuple{0.0, "Maya: Not really", 1},
+                                                {0.25, "Maya: Between Not really and Partly", 2},
+                                                {0.5, "Maya: Partly", 3},
+                                                {0.75, "Maya: Between Partly and Very much", 4},
+                                                {1.0, "Maya: Very much", 5}}) {
+        driver->Scale(share, 0);
+        Wait(0.1);
+        EXPECT_EQ(scales[0]->text(QAccessible::Name), QString::fromUtf8(name));
+        EXPECT_EQ(scales[0]->valueInterface()->currentValue().toInt(), position) << name;
+        EXPECT_EQ(scales[1]->text(QAccessible::Name), QStringLiteral("Tom: Partly"));
+    }
+    // A reader that sets a position moves the knob there, and answers with it.
+    scales[1]->valueInterface()->setCurrentValue(2);
+    Wait(0.1);
+    EXPECT_EQ(scales[1]->text(QAccessible::Name), QStringLiteral("Tom: Between Not really and Partly"));
+    EXPECT_EQ(scales[1]->object()->property("element").value<QObject*>()->property("value").toDouble(), 0.25);
+
+    // The words follow the language.
+    phone.Get<settee::Master_Loc>().Try_Set_Language("German");
+    driver->Scale(1, 0);
+    Wait(0.1);
+    EXPECT_EQ(scales[0]->text(QAccessible::Name), QStringLiteral("Maya: Absolut"));
+    EXPECT_EQ(scales[0]->text(QAccessible::Description), QStringLiteral("Kaum, Teils, Absolut"));
 }
 
 // The slot that a page is loaded into is told whether the page is covered, for the page to follow: the reader

@@ -92,12 +92,16 @@ TEST_P(Engage_Journey, Names_an_answer_and_feedback_can_be_given_later) {
               message);
 }
 
-TEST_P(Engage_Journey, Feedback_takes_a_new_line_with_Shift_is_sent_with_Enter_and_left_with_Escape) {
-    for (const auto& key : {Qt::Key_Return, Qt::Key_Escape}) {
+TEST_P(Engage_Journey, Feedback_takes_a_new_line_with_Enter_is_sent_with_Ctrl_and_Enter_and_left_with_Escape) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::ControlModifier},
+                                                              {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
+                                                              {Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
         phone.Get<Master_Feedback>().Open_Canvas("Settings");
         Wait(0.5);
         Write_Two_Lines("More", "games");
-        Press(key);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Feedback") << "a new line sent the message";
+        Press(key, modifiers);
         EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
         driver->Wait(6);
     }
@@ -106,7 +110,7 @@ TEST_P(Engage_Journey, Feedback_takes_a_new_line_with_Shift_is_sent_with_Enter_a
         sent.push_back(std::get<std::string>(event.properties.at("Trigger")) + " " +
                        std::get<std::string>(event.properties.at("Description")));
     }
-    EXPECT_THAT(sent, ElementsAre("Submit More\ngames", "Close More\ngames"));
+    EXPECT_THAT(sent, ElementsAre("Submit More\ngames", "Submit More\ngames", "Close More\ngames"));
 }
 
 TEST_P(Engage_Journey, Invitations_on_the_home_tabs_take_their_taps) {

@@ -3,14 +3,17 @@
 #include "home/section/specific_section.h"
 #include "home/tabs/section_tabs.h"
 #include "journeys/journey.h"
+#include "records/info_portfolio.h"
 #include "remote/master_production_build_settings.h"
 #include "stores/database_ab_setup.h"
 #include "stores/database_section_view.h"
+#include "stores/profile/database_profile.h"
 #include "support/views.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <set>
@@ -283,10 +286,54 @@ TEST_P(Home_Early_Input, The_wheel_turned_in_the_frame_home_opens_moves_home_as_
     EXPECT_EQ(turn(), early);
 }
 
+TEST_P(Home_Early_Input, End_pressed_in_the_frame_home_opens_goes_to_the_end_of_the_whole_column) {
+    const QQuickItem& screen = Open_Home();
+    QTest::keyClick(&driver->Get_Window(), Qt::Key_End);
+    const double reached = Offset(screen);
+    driver->Wait(1);
+    const QQuickItem& sight = *Sight_Of(screen);
+    EXPECT_EQ(Offset(screen), reached);
+    EXPECT_NEAR(reached, sight.property("contentHeight").toDouble() - sight.height(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, Home_Early_Input,
                          testing::Values(Phone_Case{"English", 390, 844}, Phone_Case{"German", 320, 568},
                                          Phone_Case{"Polish", 320, 568}),
                          [](const auto& phone_case) { return std::string(phone_case.param.language); });
+
+TEST_F(Home_Journey, A_name_of_a_megabyte_in_the_profile_leaves_home_and_the_first_card_as_they_are) {
+    const auto home_height = [this] {
+        Wait(2);
+        const QQuickItem* screen = Find_Item(*driver->Get_Window().contentItem(), "Canvas_Home_ThisWeek");
+        return screen ? Sight_Of(*screen)->property("contentHeight").toDouble() : 0.0;
+    };
+    const auto longest_text = [this] {
+        std::size_t longest = 0;
+        for (const auto& text : driver->Texts()) {
+            longest = std::max(longest, text.size());
+        }
+        return longest;
+    };
+    const auto first_card = [&] {
+        Tap("Activity_Pack_Interact");
+        Tap("Start");
+        const std::size_t longest = longest_text();
+        Look();
+        return longest;
+    };
+    Start();
+    const double short_home = home_height();
+    const std::size_t short_card = first_card();
+
+    phone.Get<settee::Database_Profile>().Set_List_Portfolio(
+        {settee::Make<settee::Info_Portfolio>({.int_ID = 1, .str_Name = "Maya " + std::string(1 << 20, 'a')}),
+         settee::Make<settee::Info_Portfolio>({.int_ID = 2, .str_Name = "Tom"})});
+    Start();
+    EXPECT_THAT(driver->Texts(), Contains("Maya " + std::string(34, 'a') + "… & Tom"));
+    // Each name may take a line more where it stands, but no more than that.
+    EXPECT_LT(home_height(), short_home + 400);
+    EXPECT_LT(first_card(), short_card + 2 * 40);
+}
 
 TEST_F(Home_Journey, Sections_count_as_seen_when_they_come_into_view) {
     Start();

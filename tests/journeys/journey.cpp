@@ -50,7 +50,7 @@ void Journey::Type_Keys(const std::string& text) {
 void Journey::Write_Two_Lines(const std::string& first, const std::string& second) {
     ASSERT_TRUE(Tab_To([](const QQuickItem& item) { return item.inherits("QQuickTextEdit"); }));
     Type_Keys(first);
-    Press(Qt::Key_Return, Qt::ShiftModifier);
+    Press(Qt::Key_Return);
     Type_Keys(second);
 }
 

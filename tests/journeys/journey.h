@@ -25,7 +25,7 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Types the text key by key into whatever has the focus.
     void Type_Keys(const std::string& text);
-    // Tabs to the field of several lines and writes two lines in it, with Shift and Enter between them.
+    // Tabs to the field of several lines and writes two lines in it, with Enter between them.
     void Write_Two_Lines(const std::string& first, const std::string& second);
     // Presses Tab until the control with the keyboard's focus is one that is wanted, and returns it.
     QQuickItem* Tab_To(const std::function<bool(const QQuickItem&)>& wanted);

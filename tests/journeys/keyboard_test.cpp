@@ -146,6 +146,17 @@ protected:
         EXPECT_EQ(marks, 1) << "on " << phone.Top_Screen();
     }
 
+    // How plain the mark beside the list is: 0 while it is hidden.
+    static double Mark_Opacity(const QQuickItem& list) {
+        for (const QQuickItem* child : list.childItems()) {
+            if (child->property("hintsMore").isValid()) {
+                return child->opacity();
+            }
+        }
+        ADD_FAILURE() << "the list has no mark";
+        return 0;
+    }
+
     // Reads the top screen to its end and back with the keys.
     void Read_With_Keys() {
         QQuickItem* list = Scrolling_List();
@@ -156,6 +167,11 @@ protected:
         const double bottom = Bottom(*list);
         Press(Qt::Key_End);
         EXPECT_DOUBLE_EQ(Offset(*list), bottom) << phone.Top_Screen();
+        // The mark shows while the keys move the list, as while a finger does, and then goes, as nothing
+        // more lies below.
+        EXPECT_EQ(Mark_Opacity(*list), 1) << phone.Top_Screen();
+        Wait(1);
+        EXPECT_EQ(Mark_Opacity(*list), 0) << phone.Top_Screen();
         Press(Qt::Key_Home);
         EXPECT_DOUBLE_EQ(Offset(*list), 0);
         Press(Qt::Key_Down);
@@ -292,6 +308,120 @@ TEST_F(Keyboard_Journey, What_the_keys_do_survives_a_switch_of_windows) {
     EXPECT_TRUE(Ringed(*next));
 }
 
+// A screen that opens shows no control chosen, also one that was open before with a control focused; and
+// Return there presses nothing. Focus that comes back to home after a screen above closes comes back to
+// the row that opened it, with its ring.
+TEST_F(Keyboard_Journey, The_focus_lands_on_the_screen_that_is_open) {
+    Start();
+    const auto tab = [](const char* caption) {
+        return [caption](const QQuickItem& item) {
+            return item.property("command").toString() == "Open_Canvas" && item.property("text").toString() == caption;
+        };
+    };
+    const auto expect_none_chosen = [&](const std::string& screen) {
+        ASSERT_EQ(phone.Top_Screen(), screen);
+        const QQuickItem* focused = Focused();
+        ASSERT_TRUE(focused);
+        EXPECT_FALSE(focused->property("visualFocus").toBool()) << "on " << screen;
+        EXPECT_FALSE(focused->property("command").isValid()) << "on " << screen;
+        for (const QQuickItem* item : Shown_Items()) {
+            EXPECT_FALSE(Ringed(*item)) << item->property("text").toString().toStdString() << " on " << screen;
+        }
+        phone.analytics.events.clear();
+        Press(Qt::Key_Return);
+        EXPECT_EQ(phone.Top_Screen(), screen);
+        EXPECT_THAT(Event_Names(), testing::IsEmpty()) << "on " << screen;
+    };
+    // A tab switched by the keys, there and back.
+    for (const char* caption : {"Explore", "Score", "Settings"}) {
+        ASSERT_TRUE(Tab_To(tab(caption)));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(Tab_To(tab("This week")));
+        Press(Qt::Key_Return);
+        expect_none_chosen("Canvas_Home_ThisWeek");
+    }
+    // The check-in's introduction, closed by the keys on its X and opened again.
+    Tap("Open_Canvas", "Score");
+    for (int opened = 0; opened < 2; ++opened) {
+        if (opened == 0) {
+            ASSERT_TRUE(Tab_To("Score_Play"));
+        }
+        Press(Qt::Key_Return);
+        expect_none_chosen("Canvas_Score_Introduction");
+        ASSERT_TRUE(Tab_To("Close"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Home_Score");
+    }
+
+    // The weekly goal's row, left by Escape and by Continue.
+    Open_Goal_Explanation();
+    Start();
+    for (int screens = 0; phone.Top_Screen() != "Canvas_Home_ThisWeek"; ++screens) {
+        ASSERT_LT(screens, 4) << phone.Top_Screen() << " does not close";
+        Press(Qt::Key_Escape);
+    }
+    // The rules build the row anew while the explanation is open.
+    for (const bool escape : {true, false}) {
+        ASSERT_TRUE(Tab_To("Open_Goal_Explanation"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Goal_Explanation");
+        if (escape) {
+            Press(Qt::Key_Escape);
+        } else {
+            ASSERT_TRUE(Tab_To("Continue"));
+            Press(Qt::Key_Return);
+        }
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+        const QQuickItem* row = Focused();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->property("command").toString(), "Open_Goal_Explanation") << (escape ? "Escape" : "Continue");
+        EXPECT_TRUE(Ringed(*row)) << (escape ? "Escape" : "Continue");
+    }
+}
+
+// Along a row of tiles, also past those still to be built, and back; the row follows the focus.
+TEST_F(Keyboard_Journey, Left_and_Right_move_along_a_row_of_tiles) {
+    phone.device.screen = {0, 0, 320, 568};
+    Start();
+    const auto tiles_in = [](const QQuickItem& row) {
+        return std::ranges::count_if(row.childItems(), [](const QQuickItem* slot) {
+            return slot->inherits("QQuickLoader") &&
+                   slot->property("view").value<QObject*>()->property("active").toBool();
+        });
+    };
+    // A row with more tiles than a small phone builds at first.
+    QQuickItem* const first = Tab_To([&](const QQuickItem& item) {
+        return item.property("command").toString().startsWith("Activity_") && item.parentItem() &&
+               item.parentItem()->parentItem() && tiles_in(*item.parentItem()->parentItem()) > 3;
+    });
+    ASSERT_TRUE(first);
+    const QQuickItem* const row = first->parentItem()->parentItem();
+    const auto tiles_in_row = tiles_in(*row);
+    // What Tab's scroll to the row records is over before the arrows come.
+    Wait(3);
+    phone.analytics.events.clear();
+    std::vector<QQuickItem*> reached{first};
+    for (int presses = 1; presses < tiles_in_row; ++presses) {
+        Press(Qt::Key_Right);
+        QQuickItem* tile = Focused();
+        ASSERT_NE(tile, reached.back()) << "Right stops at tile " << presses;
+        EXPECT_EQ(tile->parentItem()->parentItem(), row);
+        EXPECT_GT(drive::Scene_Rect(*tile).x(), drive::Scene_Rect(*reached.back()).x());
+        EXPECT_TRUE(QRectF(0, 0, 320, 568).contains(drive::Scene_Rect(*tile))) << "tile " << presses << " out of sight";
+        EXPECT_TRUE(tile->property("visualFocus").toBool());
+        reached.push_back(tile);
+    }
+    // The last tile keeps the focus.
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focused(), reached.back());
+    for (auto tile = reached.rbegin() + 1; tile != reached.rend(); ++tile) {
+        Press(Qt::Key_Left);
+        EXPECT_EQ(Focused(), *tile);
+    }
+    EXPECT_THAT(Event_Names(), testing::IsEmpty());
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_ThisWeek");
+}
+
 TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_screen) {
     Start();
     fake::Open_Activity(phone, pack);
@@ -310,6 +440,102 @@ TEST_F(Keyboard_Journey, A_key_held_down_presses_a_button_once_and_closes_one_sc
     ASSERT_EQ(phone.Top_Screen(), "Canvas_Goal_Explanation");
     Hold(Qt::Key_Escape);
     EXPECT_EQ(phone.Top_Screen(), "Canvas_Progress_Summary");
+}
+
+// Two questions that take one answer each, Yes or No: each is one stop for Tab, on its answer or else on
+// its first option, and its arrows move among its options without choosing one.
+TEST_F(Welcome_Keys_Journey, A_question_that_takes_one_answer_is_one_stop_whose_arrows_move_among_its_options) {
+    Start();
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    for (int question = 0; question < 3; ++question) {
+        Tap("MoreInfo_Skip");
+    }
+    std::vector<QQuickItem*> options;
+    for (QQuickItem* target : drive::Targets_In(driver->Get_Window().contentItem())) {
+        if (target->property("command") == "Switch_Active") {
+            options.push_back(target);
+        }
+    }
+    const auto question_of = [](const QQuickItem* option) { return option->parentItem()->parentItem(); };
+    std::vector<QQuickItem*> asked;
+    std::ranges::copy_if(options, std::back_inserter(asked),
+                         [&](const QQuickItem* option) { return question_of(option) == question_of(options[0]); });
+    ASSERT_GE(asked.size(), 2U);
+    ASSERT_GT(options.size(), asked.size());
+    QQuickItem* const next_question = options[asked.size()];
+    const auto stops = [&] {
+        std::vector<QQuickItem*> found;
+        if (!Tab_To("MoreInfo_Skip")) {
+            return found;
+        }
+        for (int tabs = 0; tabs < 30; ++tabs) {
+            Press(Qt::Key_Tab);
+            if (Focused()->property("command") == "MoreInfo_Skip") {
+                break;
+            }
+            if (Focused()->property("command") == "Switch_Active") {
+                found.push_back(Focused());
+            }
+        }
+        return found;
+    };
+    EXPECT_THAT(stops(), ElementsAre(asked[0], next_question));
+
+    ASSERT_TRUE(Tab_To("Switch_Active"));
+    ASSERT_EQ(Focused(), asked[0]);
+    phone.analytics.events.clear();
+    // Down and Right move on, Up and Left move back, round the options, and choose nothing.
+    const std::pair<Qt::Key, QQuickItem*> moves[] = {
+        {Qt::Key_Down, asked[1]}, {Qt::Key_Up, asked[0]},    {Qt::Key_Up, asked.back()},
+        {Qt::Key_Down, asked[0]}, {Qt::Key_Right, asked[1]}, {Qt::Key_Left, asked[0]},
+    };
+    for (const auto& [key, reached] : moves) {
+        Press(key);
+        EXPECT_EQ(Focused(), reached) << key;
+        EXPECT_TRUE(reached->property("visualFocus").toBool()) << key;
+    }
+    EXPECT_THAT(Event_Names(), testing::IsEmpty());
+    EXPECT_FALSE(asked[0]->property("on").toBool());
+    // Space or Return chooses; Tab leaves the options from the one it is on, and the answer is their stop.
+    for (const auto key : {Qt::Key_Space, Qt::Key_Return}) {
+        Press(key);
+        EXPECT_TRUE(asked[0]->property("on").toBool()) << key;
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focused(), next_question) << key;
+        Press(Qt::Key_Backtab);
+        EXPECT_EQ(Focused(), asked[0]) << key;
+        Press(Qt::Key_Down);
+        Press(key);
+        EXPECT_TRUE(asked[1]->property("on").toBool()) << key;
+        Press(Qt::Key_Up);
+    }
+    EXPECT_THAT(stops(), ElementsAre(asked[1], next_question));
+}
+
+// Return or Enter held on a closed dropdown opens its list as it is let go, and leaves it open.
+TEST_F(Welcome_Keys_Journey, A_key_held_down_on_a_dropdown_opens_its_list_once) {
+    Start();
+    Tap("Intro_Next");
+    Tap("Personalize_Next");
+    Tap("MoreInfo_Skip");
+    Tap("MoreInfo_Skip");
+    const std::string screen = phone.Top_Screen();
+    QQuickItem* box = Tab_To([](const QQuickItem& item) { return item.inherits("QQuickComboBox"); });
+    ASSERT_TRUE(box);
+    const auto* list = box->property("popup").value<QObject*>();
+    const int chosen = box->property("currentIndex").toInt();
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        phone.analytics.events.clear();
+        Hold(key);
+        EXPECT_TRUE(list->property("visible").toBool()) << key;
+        EXPECT_THAT(Event_Names(), testing::IsEmpty()) << key;
+        Press(Qt::Key_Escape);
+        ASSERT_FALSE(list->property("visible").toBool()) << key;
+        EXPECT_EQ(box->property("currentIndex").toInt(), chosen) << key;
+        EXPECT_EQ(phone.Top_Screen(), screen) << key;
+    }
 }
 
 TEST_F(Welcome_Keys_Journey, A_link_held_down_opens_once) {

@@ -221,19 +221,22 @@ TEST_F(Play_Journey, The_keyboard_plays_a_pack_as_its_buttons_do_and_Escape_leav
     EXPECT_THAT(phone.Screens(), ElementsAre("Canvas_Home_ThisWeek"));
 }
 
-TEST_F(Play_Journey, A_few_words_take_a_new_line_with_Shift_are_sent_with_Enter_and_left_with_Escape) {
+TEST_F(Play_Journey, A_few_words_take_a_new_line_with_Enter_are_sent_with_Ctrl_and_Enter_and_left_with_Escape) {
     Start();
     auto& switches = phone.Get<Database_AB_Setup>();
     switches.Get_Info_ViaName("AB_Finish_Flow")->bln_Value = true;
     switches.Save_File();
     Start();
     std::vector<std::string> sent;
-    for (int activity = pack; const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::ControlModifier},
+                                                              {Qt::Key_Escape, Qt::NoModifier}};
+    for (int activity = pack; const auto& [key, modifiers] : keys) {
         fake::Play_Pack_To_End(phone, activity++);
         Tap("Feedback_Negative");
         Wait(0.6);
         Write_Two_Lines("Kind", "words");
-        Press(key);
+        ASSERT_THAT(phone.Screens(), Contains("Canvas_Pack_Finished")) << "a new line sent the words";
+        Press(key, modifiers);
         Wait(0.6);
         EXPECT_THAT(phone.Screens(), Not(Contains("Canvas_Pack_Finished")));
         sent.push_back(Latest<std::string>("Pack_Feedback", "Source") + " " +

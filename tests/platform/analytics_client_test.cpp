@@ -247,6 +247,9 @@ TEST_F(Analytics_Client_Test, A_Lone_Surrogate_Is_Written_As_Valid_Utf8_And_Noth
     const auto is_utf8 = [](const std::string& text) { return engine::Valid_Utf8(text) == text; };
     // The escape reads as the three bytes of a surrogate, which no UTF-8 may hold.
     files.contents["analytics_user.json"] = R"({"distinct_id":"couple","super_properties":{"Saved":"A\udc00"}})";
+    // A line is sent as it was saved, so its escapes must be mended too; a pair and an escaped backslash are sound.
+    files.contents[queue_file] = R"({"name":"Queued\udc00","properties":{"Pair":"\ud83d\udc9e","Not":"\\udc00"}})"
+                                 "\n";
     Start();
     const std::string surrogate = "\xED\xB0\x80";
     client->Register("Test", std::vector<std::string>{"Flow" + surrogate});
@@ -258,11 +261,14 @@ TEST_F(Analytics_Client_Test, A_Lone_Surrogate_Is_Written_As_Valid_Utf8_And_Noth
     EXPECT_TRUE(is_utf8(files.contents[queue_file]));
 
     Start();
+    // Bytes that begin no character are replaced one by one; an escaped surrogate stood for one character.
     const std::string replaced = "\uFFFD\uFFFD\uFFFD";
     const std::string body = Deliver("After");
     EXPECT_TRUE(is_utf8(body));
-    EXPECT_EQ(Sent("name").size(), 17);
-    EXPECT_THAT(body, HasSubstr(R"("AB_Name":"Flow)" + replaced + R"(","Saved":"A)" + replaced + R"(","Test":["Flow)" +
+    EXPECT_EQ(Sent("name").size(), 18);
+    EXPECT_EQ(Sent("name").front(), "Queued\uFFFD");
+    EXPECT_THAT(body, HasSubstr(R"({"Pair":"\ud83d\udc9e","Not":"\\udc00"})"));
+    EXPECT_THAT(body, HasSubstr(R"("AB_Name":"Flow)" + replaced + R"(","Saved":"A)" + "\uFFFD" + R"(","Test":["Flow)" +
                                 replaced + R"("]})"));
 }
 
@@ -277,6 +283,24 @@ TEST_F(Analytics_Client_Test, Carries_On_With_Damaged_Files_Or_A_Failing_Disk) {
     EXPECT_THAT(Sent("name"), ElementsAre("Old", "New"));
     Deliver("Newer");
     EXPECT_EQ(log.lines.size(), 1);
+}
+
+TEST_F(Analytics_Client_Test, Super_Properties_Are_Lost_Only_With_A_File_That_Holds_None) {
+    EXPECT_FALSE(client->Has_Lost_Super_Properties()) << "a first start";
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"distinct_id":"couple","super_properties":{}})", false},
+        {R"({"super_properties":{"U_Language":"Polish"}})", false},
+        {"", true},
+        {R"("\ud800x")", true},
+        {R"({"distinct_id":"couple","super_properties":{"Key":"\ud800x"}})", true},
+        {R"({"distinct_id":"couple","super_properties":[]})", true},
+        {R"({"distinct_id":"couple"})", true},
+    };
+    for (const auto& [saved, is_lost] : cases) {
+        files.contents["analytics_user.json"] = saved;
+        Start();
+        EXPECT_EQ(client->Has_Lost_Super_Properties(), is_lost) << saved;
+    }
 }
 
 TEST_F(Analytics_Client_Test, Without_An_Address_Nothing_Is_Queued_But_Super_Properties_Are_Kept) {

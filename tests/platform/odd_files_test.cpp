@@ -1,5 +1,6 @@
 // What stands in the data folder in place of a file: a pipe that nobody writes to, a folder, a link to
-// a device that never ends, a link to nothing, a file too large to have been saved here.
+// a device that never ends, a link to nothing, a file too large to have been saved here, and a link to
+// a file that seems small but never ends.
 #include "platform/desktop/posix/data_folder.h"
 #include "platform/desktop/posix/system.h"
 #include "support/fake_services.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -36,6 +38,8 @@ const std::vector<Odd_File> odd_files{
          std::ofstream(path).close();
          fs::resize_file(path, largest_file + 1);
      }},
+    // Its size says 0, and it reads on for far more than the memory holds.
+    {"larger than 64 MiB", [](const fs::path& path) { fs::create_symlink("/proc/self/pagemap", path); }},
 };
 
 struct Odd_Files : testing::Test {
@@ -44,7 +48,33 @@ struct Odd_Files : testing::Test {
     fake::Log log;
 };
 
+// A reader that read on past the cap would run out of memory here within seconds, rather than take the
+// machine's. The sanitizer reserves far more address space than this at the start.
+class Memory_Limit {
+public:
+    explicit Memory_Limit([[maybe_unused]] rlim_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+        rlimit lower = _before;
+        lower.rlim_cur = std::min(bytes, _before.rlim_cur);
+        ::setrlimit(RLIMIT_AS, &lower);
+#endif
+    }
+    Memory_Limit(const Memory_Limit&) = delete;
+    Memory_Limit& operator=(const Memory_Limit&) = delete;
+    ~Memory_Limit() {
+        ::setrlimit(RLIMIT_AS, &_before);
+    }
+
+private:
+    rlimit _before = [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        return limit;
+    }();
+};
+
 TEST_F(Odd_Files, Only_A_Regular_File_Of_A_Sane_Size_Is_Read_And_Nothing_Waits) {
+    const Memory_Limit limit(rlim_t{4} << 30);
     for (const auto& [kind, make] : odd_files) {
         SCOPED_TRACE(kind);
         fs::remove(path);
@@ -65,28 +95,36 @@ TEST_F(Odd_Files, Only_A_Regular_File_Of_A_Sane_Size_Is_Read_And_Nothing_Waits) 
 
 TEST_F(Odd_Files, A_Lock_That_Is_No_File_Is_Moved_Aside_And_Still_Keeps_A_Second_Start_Out) {
     const fs::path lock = temporary.Path() / "lock";
+    // What was kept aside before stays as it is, and each odd lock gets a name of its own.
+    for (const char* before : {".damaged", ".damaged-1"}) {
+        fs::create_directory(lock.string() + before);
+    }
+    int kept = 1;
     for (const auto& [kind, make] : odd_files) {
         SCOPED_TRACE(kind);
         fs::remove_all(lock);
-        fs::remove_all(lock.string() + ".damaged");
         log.lines.clear();
         make(lock);
-        const bool is_large = fs::is_regular_file(fs::symlink_status(lock));
+        const fs::file_type type = fs::symlink_status(lock).type();
         {
             const Data_Folder folder(temporary.Path(), log);
             EXPECT_THROW(Data_Folder(temporary.Path(), log), Folder_In_Use);
         }
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
-        if (is_large) {
+        if (type == fs::file_type::regular) {
             // Only its name counts, never its content.
             EXPECT_EQ(fs::file_size(lock), largest_file + 1);
             EXPECT_THAT(log.lines, testing::IsEmpty());
         } else {
-            EXPECT_TRUE(fs::exists(fs::symlink_status(lock.string() + ".damaged")));
-            EXPECT_THAT(log.lines, ElementsAre(HasSubstr(lock.string() + " was not a file")));
+            const fs::path aside = lock.string() + ".damaged-" + std::to_string(++kept);
+            EXPECT_EQ(fs::symlink_status(aside).type(), type);
+            EXPECT_THAT(log.lines, ElementsAre(lock.string() + " was not a file and was moved to " + aside.string()));
         }
         // A link is never followed to make a file where it points.
         EXPECT_FALSE(fs::exists(lock.string() + ".gone"));
+    }
+    for (const char* before : {".damaged", ".damaged-1"}) {
+        EXPECT_TRUE(fs::is_empty(lock.string() + before));
     }
 }
 

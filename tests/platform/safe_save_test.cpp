@@ -4,14 +4,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace {
 
 using namespace platform::desktop;
+namespace fs = std::filesystem;
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::string_view old_text = "what the couple had saved before";
 constexpr std::string_view new_text = "the new one";
@@ -49,6 +56,7 @@ protected:
     }
 
     fake::Temporary_Folder folder;
+    fake::Temporary_Folder outside;
     std::filesystem::path path = folder.Path() / "File_Profile.txt";
     std::vector<std::string> calls;
 };
@@ -58,10 +66,16 @@ TEST_F(Safe_Save, Every_Failure_Is_Reported_And_Leaves_The_Old_File_Or_The_New) 
     ASSERT_THAT(calls, ElementsAre("open", "write", "write", "write", "sync", "close", "rename", "open", "sync"));
     const std::size_t call_count = calls.size();
     const std::size_t rename_call = 6;
+    const std::string temporary = path.string() + ".tmp";
 
     for (std::size_t failing_call = 0; failing_call < call_count; ++failing_call) {
         SCOPED_TRACE(failing_call);
-        EXPECT_THAT(Save_Failing(failing_call, ENOSPC), testing::Optional(testing::HasSubstr("No space left")));
+        // Each failure names the file that failed.
+        const std::string failed = failing_call < rename_call    ? "write " + temporary + ":"
+                                   : failing_call == rename_call ? path.string() + " with " + temporary + ":"
+                                                                 : "sync " + folder.Path().string() + ":";
+        EXPECT_THAT(Save_Failing(failing_call, ENOSPC),
+                    testing::Optional(testing::AllOf(HasSubstr(failed), HasSubstr("No space left"))));
         EXPECT_EQ(Saved(), failing_call <= rename_call ? old_text : new_text);
         EXPECT_EQ(File_Count(), 1);
     }
@@ -77,6 +91,41 @@ TEST_F(Safe_Save, What_A_Killed_Save_Left_Behind_Does_Not_Reach_The_Next) {
     EXPECT_FALSE(Write_File(path, new_text));
     EXPECT_EQ(Saved(), new_text);
     EXPECT_EQ(File_Count(), 1);
+}
+
+void Make_Socket(const fs::path& path) {
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    ASSERT_LT(path.native().size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, path.c_str()); // NOLINT(*-bounds-*): the length is checked above
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ::close(socket);
+}
+
+TEST_F(Safe_Save, What_Else_Stands_At_The_Temporary_Name_Is_Moved_Aside_And_The_Save_Goes_Through) {
+    const fs::path temporary = path.string() + ".tmp";
+    const fs::path elsewhere = outside.Path() / "notes.txt";
+    const std::string notes(19'000, 'n');
+    std::ofstream(elsewhere) << notes;
+    const std::vector<std::pair<std::string_view, std::function<void()>>> odd_things{
+        {"a folder", [&] { fs::create_directory(temporary); }},
+        {"a link to a file elsewhere", [&] { fs::create_symlink(elsewhere, temporary); }},
+        {"a link to nothing", [&] { fs::create_symlink(outside.Path() / "gone", temporary); }},
+        {"a socket", [&] { Make_Socket(temporary); }},
+        {"a pipe that nobody reads", [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); }},
+    };
+    int kept = 0;
+    for (const auto& [kind, make] : odd_things) {
+        SCOPED_TRACE(kind);
+        make();
+        const fs::file_type type = fs::symlink_status(temporary).type();
+        EXPECT_EQ(Write_File(path, std::string(new_text) + std::string(kind)), std::nullopt);
+        EXPECT_EQ(Saved(), std::string(new_text) + std::string(kind));
+        EXPECT_EQ(fs::symlink_status(temporary.string() + ".damaged-" + std::to_string(++kept)).type(), type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    }
+    EXPECT_EQ(Read_File(elsewhere).text, notes);
+    EXPECT_FALSE(fs::exists(outside.Path() / "gone"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "analytics/master_mixpanel.h"
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
 #include "home/master_home_screen.h"
 #include "play/pack/master_pack_finished.h"
 #include "play/pack/master_pack_play.h"
 #include "play/play_fixture.h"
+#include "records/info_ab_participant.h"
 #include "stores/database_ab_setup.h"
 #include "stores/database_card.h"
 
@@ -148,6 +150,48 @@ TEST_F(Pack_Play, Only_a_first_completion_is_celebrated_and_counted) {
                                                           {"Pack_Name_DailyGratitude_Finish", 2}};
     for (const auto& [trigger, amount] : achievements) {
         EXPECT_EQ(Achieved(trigger), amount) << trigger;
+    }
+}
+
+TEST_F(Pack_Play, Super_properties_lost_with_their_file_come_back_from_the_profile_where_it_holds_them) {
+    fake::Finish_Pack(phone, pack);
+    phone.Get<Master_Canvas>().Force_Close_All();
+    fake::Open_Activity(phone, game);
+    phone.Send("Close");
+    Profile().Set_Language("Polish");
+    Profile().Set_Is_AB_Excluded(true);
+    Profile().Add_AB_Participant(
+        Make<Info_AB_Participant>({.int_ID = 7, .str_AB_Name = "AB_Test", .str_Group_Name = "B"}));
+    phone.Get<Master_Mixpanel>().Set_User_AB("AB_Test", "B");
+    const auto healthy = phone.analytics.super_properties;
+
+    // A healthy store of them is left alone.
+    phone.Start();
+    EXPECT_THAT(phone.log.lines, IsEmpty());
+
+    phone.analytics.super_properties.clear();
+    phone.analytics.lost_super_properties = true;
+    const auto events = phone.analytics.events.size();
+    phone.Start();
+    std::vector<std::string> kept = {
+        "U_Language",         "U_Version_Current",   "U_AB_Excluded", "AB_Test", "U_Pack-Introduction_uCount",
+        "U_Pack-Play_uCount", "U_Pack-Finish_uCount"};
+    for (const auto* type : {"Question", "Game", "Exercise", "Quiz"}) {
+        for (const auto* counter : {"Introduction", "Play", "Finish"}) {
+            kept.push_back(std::string("U_Pack-") + counter + "_" + type + "_uCount");
+        }
+    }
+    for (const auto& key : kept) {
+        ASSERT_TRUE(healthy.contains(key)) << key;
+        EXPECT_EQ(phone.analytics.super_properties[key], healthy.at(key)) << key;
+    }
+    EXPECT_EQ(std::get<float>(healthy.at("U_Pack-Introduction_Game_uCount")), 1);
+    EXPECT_THAT(phone.log.lines,
+                ElementsAre(testing::HasSubstr(std::to_string(kept.size()) + " were registered again")));
+    // Only events that any start records.
+    for (auto event = phone.analytics.events.begin() + static_cast<std::ptrdiff_t>(events);
+         event != phone.analytics.events.end(); ++event) {
+        EXPECT_THAT(event->name, Not(testing::HasSubstr("AB"))) << event->name;
     }
 }
 

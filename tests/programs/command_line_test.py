@@ -3,6 +3,8 @@
 import json
 import os
 import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -104,6 +106,40 @@ class Programs(unittest.TestCase):
                 self.assertEqual((kept.is_symlink(), kept.is_fifo(), kept.is_dir()),
                                  (kind == "a device", kind == "a pipe", kind == "a folder"))
                 self.assertIn("databaseInfoProfile", (self.data / "File_Profile.txt").read_text())
+
+    def test_what_stands_at_a_temporary_name_or_the_lock_is_moved_aside_and_every_save_goes_through(self):
+        def socket_at(path):
+            with socket.socket(socket.AF_UNIX) as each:
+                each.bind(str(path))
+
+        notes, gone = self.folder / "notes.txt", self.folder / "gone"
+        temporaries = ["File_Profile.txt.tmp", "File_Profile.txt.copy.tmp", "analytics_user.json.tmp"]
+        odd = {"a folder": os.mkdir, "a socket": socket_at, "a link": lambda path: path.symlink_to(notes),
+               "a link to nothing": lambda path: path.symlink_to(gone), "a pipe": os.mkfifo}
+        for kind, make in odd.items():
+            with self.subTest(kind):
+                shutil.rmtree(self.data, ignore_errors=True)
+                self.start_until_welcome()
+                notes.write_bytes(b"n" * 19_000)
+                for name in temporaries:
+                    make(self.data / name)
+                made = {name: stat.S_IFMT(os.lstat(self.data / name).st_mode) for name in temporaries}
+                # What an earlier odd lock left is kept too.
+                (self.data / "lock").unlink()
+                os.mkfifo(self.data / "lock")
+                (self.data / "lock.damaged").mkdir()
+                log = self.start_until_welcome()
+                self.assertNotIn("cannot", log)
+                self.assertIn("lock was not a file and was moved to", log)
+                self.assertTrue((self.data / "lock.damaged-1").is_fifo())
+                self.assertTrue((self.data / "lock.damaged").is_dir())
+                for name in temporaries:
+                    self.assertEqual(stat.S_IFMT(os.lstat(self.data / f"{name}.damaged-1").st_mode), made[name], name)
+                    self.assertFalse(os.path.lexists(self.data / name), name)
+                self.assertIn("databaseInfoProfile", (self.data / "File_Profile.txt").read_text())
+                self.assertIn("databaseInfoProfile", (self.data / "File_Profile.txt.copy").read_text())
+                self.assertEqual(notes.read_bytes(), b"n" * 19_000)
+                self.assertFalse(gone.exists())
 
     def test_the_driver_answers_every_line_and_time_passes_only_in_wait(self):
         picture = self.folder / "shot.png"

@@ -68,7 +68,10 @@ class Reader:
         # What the reader was told of each object it has met: whether it is showing and visible. A reader
         # keeps these from the moment it meets an object, and after that goes by what it is told.
         self.kept = {}
+        # The values that changed, with the object that says so.
+        self.changes = []
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.changed, "object:property-change:accessible-value")
         pyatspi.Registry.registerEventListener(self.told, "object:state-changed:showing",
                                                "object:state-changed:visible")
         # What the reader was told of each object's selection, last first.
@@ -81,6 +84,9 @@ class Reader:
     def heard(self, event):
         if event.detail1:
             self.focused.append(event.source)
+
+    def changed(self, event):
+        self.changes.append((event.type.split(":")[-1], event.source))
 
     def told(self, event):
         if event.source in self.kept:
@@ -410,6 +416,97 @@ class Screen_Reader(unittest.TestCase):
             self.assertEqual(reader.focused[-1].name, "Close")
         self.arrive("This week", lambda: self.key("Return"), whole=False)
         self.assertEqual({(a.getRoleName(), a.name) for a in reader.shown() if a.name}, home)
+
+        self.check_in()
+
+    def check_in(self):
+        """Does a check-in from the Score tab to its result, as a reader hears it."""
+        reader = self.reader
+        self.visit("Score", lambda: self.click(reader.find(None, "Score")))
+
+        # Each page of the introduction is a step heard with what it says: the second one, the rule.
+        first = self.arrive("How are the two of you?", lambda: self.click(reader.find("push button", "Start the check-in")))
+        self.assertTrue(first.description.startswith("Eight statements"), first.description)
+        rule = self.arrive("One phone, two answers", lambda: self.click(reader.find("push button", "Next")))
+        self.assertTrue(rule.description.startswith("Maya takes the first scale and Tom the second."), rule.description)
+        reader.changes.clear()
+        play = self.arrive("Weekly check-in", lambda: self.click(reader.find("push button", "Start")))
+        statements = [play.description]
+
+        # Each scale is heard as whose it is with its answer in the scale's words, then all of its words; its
+        # value is the position it is at, not a share of the way.
+        scales = [a for a in reader.shown() if a.getRoleName() == "slider"]
+        words = "Not really, Partly, Very much"
+        self.assertEqual([(a.name, a.description) for a in scales], [("Maya: Partly", words), ("Tom: Partly", words)])
+        for scale in scales:
+            self.assertEqual(scale.childCount, 0)
+            value = scale.queryValue()
+            self.assertEqual((value.minimumValue, value.currentValue, value.maximumValue), (1, 3, 5))
+        for _ in range(8):
+            if reader.focused[-1] == scales[0]:
+                break
+            self.key("Tab")
+            reader.pump(0.4)
+        self.assertEqual(reader.focused[-1], scales[0])
+
+        # Each move tells the reader of the new position, and the name says it in words.
+        heard = []
+        for scale, move, names in [(0, "Right", ["Maya: Between Partly and Very much", "Maya: Very much"]),
+                                   (1, "Left", ["Tom: Between Not really and Partly", "Tom: Not really"])]:
+            if scale:
+                self.key("Tab")
+                reader.pump(0.5)
+            for name in names:
+                reader.changes.clear()
+                self.key(move)
+                reader.pump(0.6)
+                told = {kind for kind, a in reader.changes if a == scales[scale]}
+                heard.append((scales[scale].name, scales[scale].queryValue().currentValue, told))
+        self.assertEqual(heard, [("Maya: Between Partly and Very much", 4, {"accessible-value"}),
+                                 ("Maya: Very much", 5, {"accessible-value"}),
+                                 ("Tom: Between Not really and Partly", 2, {"accessible-value"}),
+                                 ("Tom: Not really", 1, {"accessible-value"})])
+        # Every object that tells of a new value is one the reader can come to: none hides under a scale.
+        unlisted = [(a.getRoleName(), a.parent.getRoleName()) for kind, a in reader.changes
+                    if kind == "accessible-value" and a.parent.getChildAtIndex(a.getIndexInParent()) != a]
+        self.assertEqual(unlisted, [])
+
+        # On by the keyboard through the statements, each heard as it comes, to the result, which is heard
+        # as it appears.
+        for _ in range(8):
+            if reader.focused[-1].name == "Next":
+                break
+            self.key("Tab")
+            reader.pump(0.4)
+        for _ in range(12):
+            if "Finish" in [a.name for a in reader.shown()]:
+                break
+            reader.focused.clear()
+            self.key("Return")
+            reader.pump(1.2)
+            self.assertTrue(reader.focused, "the new statement is not heard")
+            statements.append(reader.focused[-1].description)
+        self.assertEqual(len(set(statements)), 8, statements)
+        # Finish lets the bar come to its end first.
+        reader.focused.clear()
+        self.key("Return")
+        for _ in range(40):
+            reader.pump(0.25)
+            if reader.focused and reader.focused[-1].name:
+                break
+        self.assertEqual(reader.focused[-1].name, "Laying your answers side by side…")
+        for _ in range(40):
+            reader.pump(0.25)
+            if reader.focused[-1].name != "Laying your answers side by side…":
+                break
+        result = reader.focused[-1]
+        self.assertEqual((result.getRoleName(), result.name), ("heading", "Your check-in"), reader.describe())
+        self.assertIn("focused", reader.states(result))
+        score = next(a.name for a in reader.shown() if a.name.isdigit())
+        groups = [name for name in ["Going well", "Worth some care", "Seen differently"]
+                  if name in [a.name for a in reader.shown()]]
+        self.assertIn("Seen differently", groups)
+        self.assertEqual(result.description, ". ".join([score + " out of 100"] + groups))
 
 
 SCREENS = {

@@ -349,11 +349,11 @@ TEST(Record_Json, Whatever_Is_In_Memory_Makes_A_File_That_Can_Be_Read) {
     EXPECT_EQ(read.info_RateUs_Later->int_ID, 0);
 }
 
-TEST(Record_Json, An_Escaped_Lone_Surrogate_Reads_As_Replacement_Characters) {
+TEST(Record_Json, An_Escaped_Lone_Surrogate_Reads_As_One_Replacement_Character) {
     // The parser checks the bytes of a file but lets this escape through; a pair stays one character.
     const auto read = Read_Profile(R"("int_ID":1,"str_Language_Pref":"\udc00 \ud83d\udc9e \ud55c")");
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->at(0)->str_Language_Pref, "\uFFFD\uFFFD\uFFFD 💞 한");
+    EXPECT_EQ(read->at(0)->str_Language_Pref, "\uFFFD 💞 한");
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QProcess>
 
+#include <sys/file.h>
 #include <sys/stat.h>
+
+#include <thread>
 
 namespace {
 
@@ -191,7 +194,7 @@ TEST_F(Reminders, The_autostart_entry_of_a_deleted_data_folder_removes_itself) {
 
 TEST_F(Reminders, Arrive_with_a_pipe_and_links_in_place_of_the_schedule_and_its_locks) {
     Close_App();
-    for (const char* name : {"reminders.json", "reminders.lock"}) {
+    for (const char* name : {"reminders.json", "reminders.lock", "reminders.json.tmp", "reminders.log"}) {
         ASSERT_EQ(::mkfifo((data / name).c_str(), 0600), 0);
     }
     std::filesystem::create_symlink("/dev/zero", data / "reminders.running");
@@ -201,9 +204,64 @@ TEST_F(Reminders, Arrive_with_a_pipe_and_links_in_place_of_the_schedule_and_its_
     Close_App();
     ASSERT_TRUE(Await_Received(1));
     EXPECT_THAT(log.lines, testing::Contains(HasSubstr("reminders.json is a pipe, not a file")));
-    for (const char* name : {"reminders.json", "reminders.lock", "reminders.running"}) {
+    EXPECT_THAT(log.lines, testing::Contains(HasSubstr("reminders.log was not a file")));
+    for (const char* name : {"reminders.json", "reminders.lock", "reminders.running", "reminders.log"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(data / name))) << name;
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "reminders.json.tmp.damaged-1"));
+}
+
+TEST_F(Reminders, Their_log_is_written_only_as_a_file_of_the_data_folder_and_never_where_a_link_points) {
+    namespace fs = std::filesystem;
+    const fs::path notes = temporary.Path() / "notes.txt";
+    const std::string kept(19'000, 'n');
+    std::ofstream(notes) << kept;
+    const fs::path gone = temporary.Path() / "gone";
+    const fs::path log_file = data / "reminders.log";
+    const std::vector<std::pair<std::string_view, std::function<void()>>> links{
+        {"a link to a file elsewhere", [&] { fs::create_symlink(notes, log_file); }},
+        {"a link to nothing", [&] { fs::create_symlink(gone, log_file); }},
+        {"a second name of a file elsewhere", [&] { fs::create_hard_link(notes, log_file); }},
+    };
+    Allow();
+    int id = 0;
+    for (const auto& [kind, make] : links) {
+        SCOPED_TRACE(kind);
+        make();
+        Schedule(id += 10, 0s);
+        ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 1; }));
+        dunst->Dismiss_All();
+        ASSERT_TRUE(Await_Couriers(0));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(log_file)));
+        EXPECT_EQ(fs::hard_link_count(log_file), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(log_file.string() + ".damaged-" + std::to_string(id / 10))));
+        fs::remove(log_file);
+    }
+    EXPECT_EQ(platform::desktop::Read_File(notes).text, kept);
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_THAT(dunst->Get_Received(), testing::SizeIs(3));
+}
+
+TEST_F(Reminders, A_lock_held_elsewhere_holds_up_no_window_and_they_follow_once_it_is_free) {
+    const platform::desktop::Descriptor lock(data / "reminders.lock", O_RDWR | O_CREAT);
+    ASSERT_EQ(::flock(lock.Get(), LOCK_EX), 0);
+    const std::jthread let_go([&] {
+        std::this_thread::sleep_for(3s);
+        ::flock(lock.Get(), LOCK_UN);
+    });
+    Allow();
+    Schedule(12, 0s);
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return !log.lines.empty(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    EXPECT_THAT(log.lines,
+                ElementsAre(HasSubstr("reminders.lock is taken, so the reminders are saved once it is free")));
+    EXPECT_EQ(Count_Couriers(), 0);
+
+    ASSERT_TRUE(Await_Received(1));
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 3s);
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre(HasSubstr("Reminder 12")));
+    EXPECT_THAT(log.lines, testing::SizeIs(1));
 }
 
 TEST(Saved_Schedule, A_damaged_one_is_refused) {

@@ -186,6 +186,9 @@ public:
     void Track(std::string_view name, platform::Analytics_Properties properties) override;
     void Start_Timer(std::string_view name) override { _timers[std::string(name)] = _clock.elapsed; }
     void Clear_Timer(std::string_view name) override { _timers.erase(std::string(name)); }
+    [[nodiscard]] bool Has_Lost_Super_Properties() const override {
+        return lost_super_properties || (_kept && _kept->Was_Damaged());
+    }
     void Register(std::string_view key, platform::Analytics_Value value) override;
     void Unregister(std::string_view key) override;
     void Set_User_Property(std::string_view key, platform::Analytics_Value value) override;
@@ -199,6 +202,8 @@ public:
     platform::Analytics_Properties super_properties;
     platform::Analytics_Properties user_properties;
     int flushes = 0;
+    // As if the super properties of an earlier run had been found damaged.
+    bool lost_super_properties = false;
 
 private:
     Clock& _clock;

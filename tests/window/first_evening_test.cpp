@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -145,6 +146,24 @@ public:
     // A key by its X name, such as Tab, Return, KP_Enter, space, Right or Escape.
     void Key(const QString& name) const { session::Run("xdotool", {"key", name}); }
     [[nodiscard]] QString Printed() { return _app.readAllStandardError(); }
+    // Another window on the display takes the keyboard, as a click on it would, and gives it back.
+    void Switch_Away_And_Back() const {
+        QWindow other;
+        other.setGeometry(0, 0, 120, 80);
+        other.show();
+        const QString other_id = QString::number(other.winId());
+        if (!session::Eventually([&] { return other.isExposed(); })) {
+            throw std::runtime_error("the other window does not show");
+        }
+        session::Run("xdotool", {"windowfocus", "--sync", other_id});
+        if (!session::Eventually([&] { return other.isActive(); })) {
+            throw std::runtime_error("the other window does not take the keyboard");
+        }
+        // A while, as a person reads something there: the program takes a moment to count itself left.
+        QThread::sleep(1);
+        session::Run("xdotool", {"windowfocus", "--sync", _id});
+        other.hide();
+    }
 
 private:
     Daemon _app;
@@ -427,6 +446,16 @@ TEST_P(First_Evening_By_Keyboard, From_the_first_start_to_a_finished_pack_with_t
     Read_To_End();
     Tab_To("Start");
     Press("space", "Start");
+    // Return on Next turns the card, and the ring stays on Next, also through a switch to another window.
+    Tab_To("Card_Next");
+    Press("Return", "Card_Next");
+    window.Switch_Away_And_Back();
+    // Beside Back, which the second card has, Next is narrower.
+    if (!Ring_Around(At_Rest(), Rect_Of(guide.Target_Rect("Card_Next", 0)))) {
+        Keep(window.Grab(), "next-after-switch");
+        FAIL() << "Next shows no ring once the window has come back";
+    }
+    Press("Return", "Card_Next");
     while (guide.Top_Screen() == "Canvas_Pack_Play") {
         Press("Right", "Card_Next");
     }
@@ -445,6 +474,22 @@ TEST_P(First_Evening_By_Keyboard, From_the_first_start_to_a_finished_pack_with_t
         Press("Escape", way_out.at(top));
     }
     Read_To_End();
+
+    // A tab switched by the keys leaves no control chosen: a second Return opens nothing.
+    const QRect score = Tab_To("Open_Canvas", 2);
+    Press("Return", "Open_Canvas", 2);
+    Tab_To("Open_Canvas", 0);
+    Press("Return", "Open_Canvas", 0);
+    const QImage home = At_Rest();
+    if (Ring_Around(home, score)) {
+        Keep(home, "tab-left-behind");
+        FAIL() << "the ring stays on the tab left behind";
+    }
+    window.Key("Return");
+    if (const QImage shown = At_Rest(); Difference(shown, home) > changed) {
+        Keep(shown, "second-return");
+        FAIL() << "a second Return does something on the tab now open";
+    }
     Saved_As_Driven();
 }
 

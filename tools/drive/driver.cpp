@@ -254,7 +254,7 @@ void Driver::Type(const std::string& text, int index) {
     QTest::keyClick(&Get_Window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&Get_Window(), Qt::Key_Delete);
     for (const char32_t code : QString::fromStdString(text).toUcs4()) {
-        // A new line is Shift and Return: Return alone moves on from the field.
+        // A new line is Shift and Return, which begins one in a field of several lines as Return does.
         const bool is_new_line = code == U'\n';
         QTest::sendKeyEvent(QTest::Click, &Get_Window(), is_new_line ? Qt::Key_Return : Qt::Key_unknown,
                             QString::fromUcs4(&code, 1), is_new_line ? Qt::ShiftModifier : Qt::NoModifier);

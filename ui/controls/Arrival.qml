@@ -25,18 +25,27 @@ Item {
     property Text found: null
     property Item resting: restA
 
-    // Gives the focus to the place that names nothing, and to a resting place once the page has settled.
+    // As the page opens no control is chosen, also where one had the focus when it was open before.
+    function open() {
+        wait(null, false);
+    }
+
+    // As a step of the page shows, a resting place stands in for the control that brought it.
     function arrive() {
         const control = Window.activeFocusItem;
         const current = restA.activeFocus ? restA : restB.activeFocus ? restB : null;
         if (current) {
-            settling.standsFor = current.standsFor;
-            settling.ringed = current.ringed;
+            wait(current.standsFor, current.ringed);
         } else {
             const held = page.activeFocus && control instanceof Tap;
-            settling.standsFor = held ? control : null;
-            settling.ringed = held && control.visualFocus;
+            wait(held ? control : null, held && control.visualFocus);
         }
+    }
+
+    // Gives the focus to the place that names nothing, and to a resting place once the page has settled.
+    function wait(standsFor, ringed) {
+        settling.standsFor = standsFor;
+        settling.ringed = ringed;
         unnamed.focus = true;
         settling.restart();
     }

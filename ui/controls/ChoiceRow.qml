@@ -18,6 +18,7 @@ Tap {
     horizontalPadding: 16
     verticalPadding: detail ? 10 : 16
     checkable: true
+    exclusive: !multiple
     on: chosen
     heardAs: multiple ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: text + (rank > 0 ? ", " + Loc.text("Achievement-Detail_Value").replace("{0}", rank).replace("{1}", Math.max(rank, picks)) : "")

@@ -13,6 +13,7 @@ T.ComboBox {
     // Its question, which names it for a reader; the choice shown is heard with it.
     property string label
     // Enter opens the list as it is let go, or the same key would choose at once in the list it opened.
+    // Held down, it opens the list once, as it is let go at last: its repeats do nothing.
     property bool opening: false
     // A Specific_Dropdown, which sizes the list.
     property var aid: null
@@ -38,15 +39,19 @@ T.ComboBox {
     Accessible.onPressAction: if (!popup.visible && visible && enabled) popup.open()
     Keys.onPressed: event => {
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !popup.visible) {
-            opening = !event.isAutoRepeat;
+            // A key that was already down as the focus came here opens nothing.
+            if (!event.isAutoRepeat)
+                opening = true;
             event.accepted = true;
         }
     }
     Keys.onReleased: event => {
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && opening) {
+            event.accepted = true;
+            if (event.isAutoRepeat)
+                return;
             opening = false;
             popup.open();
-            event.accepted = true;
         }
     }
     onActivated: row => {

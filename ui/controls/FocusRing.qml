@@ -8,8 +8,8 @@ Rectangle {
     id: ring
 
     // The width of each light ring, and of the iris between them.
-    readonly property int halo: 2
-    readonly property int line: 3
+    readonly property int halo: Theme.ringHalo
+    readonly property int line: Theme.ringLine
 
     anchors.fill: parent
     z: 1

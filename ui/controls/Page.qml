@@ -51,8 +51,7 @@ FocusScope {
     onShownChanged: {
         if (!shown)
             return;
-        // A screen opens with no control chosen, also when it was open before.
-        arrival.arrive();
+        arrival.open();
         if (entrance > 0)
             opening.restart();
     }

@@ -2,8 +2,9 @@ import QtQuick
 import Settee
 
 // Focus that comes back to a control by the keyboard's doing, as when a screen above closes, shows its
-// ring as if Tab had brought it there. Focus that comes back with the window, after another window had
-// it, shows the ring as it was when the window left.
+// ring as if Tab had brought it there; where the rules have built the control anew meanwhile, as the
+// weekly goal's row while its explanation is open, the focus comes back to the new one. Focus that comes
+// back with the window, after another window had it, shows the ring as it was when the window left.
 Item {
     id: returning
 
@@ -15,6 +16,9 @@ Item {
     // leaves, Qt forgets how the focus came to a control, and with it the ring.
     property var held: null
     property bool heldRinged: false
+    // What the last control to have the focus does and says, which finds the one built in its place.
+    property string heldCommand
+    property string heldText
 
     // The controls that draw their ring from how the focus came.
     function drawsRing(item: Item): bool {
@@ -24,6 +28,25 @@ Item {
     function showRing(control) {
         if (drawsRing(control) && !control.visualFocus)
             control.focusReason = Qt.TabFocusReason;
+    }
+
+    // Where the control with the focus has gone, its list item or the page holds the focus.
+    function lostControl(item: Item): bool {
+        return item === page || item instanceof ItemSlot;
+    }
+
+    function builtAnew(item: Item): Item {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (!child.visible)
+                continue;
+            if (child instanceof Tap && child.command === heldCommand && child.text === heldText)
+                return child;
+            const found = builtAnew(child);
+            if (found)
+                return found;
+        }
+        return null;
     }
 
     Connections {
@@ -37,6 +60,10 @@ Item {
                 returning.away = false;
                 if (focused === returning.held && returning.heldRinged)
                     returning.showRing(focused);
+            } else if (returning.lostControl(focused) && returning.heldCommand) {
+                const control = returning.builtAnew(returning.page);
+                if (control)
+                    control.forceActiveFocus(Shell.byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
             } else if (Shell.byKeyboard) {
                 returning.showRing(focused);
             }
@@ -44,14 +71,18 @@ Item {
     }
 
     Connections {
-        target: returning.page.activeFocus ? returning.Window.window : null
+        target: returning.Window.window
 
         function onActiveFocusItemChanged() {
             const focused = returning.Window.activeFocusItem;
-            if (!returning.Window.active)
+            if (!returning.Window.active || !returning.page.activeFocus || returning.away)
                 return;
             returning.held = returning.drawsRing(focused) ? focused : null;
             returning.heldRinged = returning.held?.visualFocus ?? false;
+            if (!returning.lostControl(focused)) {
+                returning.heldCommand = focused instanceof Tap ? focused.command : "";
+                returning.heldText = focused instanceof Tap ? focused.text : "";
+            }
         }
     }
 

@@ -61,6 +61,11 @@ Item {
             const wanted = end < 0 ? top : end > 0 ? bottom : list.contentY + lines * line + screens * screenful;
             list.cancelFlick();
             list.contentY = Math.max(top, Math.min(bottom, wanted));
+            // Its mark shows as the list moves, as for a drag.
+            for (let i = 0; i < list.children.length; ++i) {
+                if (list.children[i] instanceof ScrollMark)
+                    list.children[i].stir();
+            }
         }
         return true;
     }

@@ -4,13 +4,21 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Settee
 
-// A Scale element, set by a tap, a drag or the arrow keys. Give it an Accessible.name.
+// A Scale element, set by a tap, a drag or the arrow keys. Give it a `heading` or an Accessible.name.
 T.Slider {
     id: slider
 
     required property var element
     property color tone: Theme.berry
     readonly property int positions: element.positions
+    // Whose scale it is, or what it answers: a reader hears it with the answer.
+    property string heading
+    // What the labels under it call each position, "" where none does. Where any is worded, a reader
+    // hears the answer in those words, as the couple reads it off the labels, then the words of the
+    // whole scale; and as its value, the position counted from 1 rather than a share.
+    property var words: []
+    readonly property bool worded: words.some(word => word !== "")
+    readonly property string valueWords: worded ? wordsAt(Math.round(value * Math.max(0, positions - 1))) : ""
     // The centre of the first and the last position, measured from the edges.
     property real inset: knob.width / 2
 
@@ -22,16 +30,45 @@ T.Slider {
     stepSize: positions > 1 ? 1 / (positions - 1) : 0
     snapMode: T.Slider.SnapAlways
     onMoved: element.report("value", value)
+    Accessible.name: heading && valueWords ? heading + ": " + valueWords : heading || valueWords
+    Accessible.description: words.filter(word => word !== "").join(", ")
+
+    // The label at the position, or the two that it lies between.
+    function wordsAt(position: int): string {
+        if (words[position])
+            return words[position];
+        let below = position;
+        while (below >= 0 && !words[below])
+            --below;
+        let above = position;
+        while (above < words.length && !words[above])
+            ++above;
+        if (below >= 0 && above < words.length)
+            return Loc.text("Scale_Between").replace("{0}", words[below]).replace("{1}", words[above]);
+        return Loc.text("Achievement-Detail_Value").replace("{0}", position + 1).replace("{1}", positions);
+    }
 
     background: Item {
-        Bar {
+        // The track, filled up to the knob. Only drawn: the scale itself is what a reader meets.
+        Rectangle {
+            id: track
+
+            readonly property real fill: (knob.x + height) / width
+
             x: slider.inset - height / 2
             width: parent.width - 2 * x
+            height: 12
             anchors.verticalCenter: parent.verticalCenter
-            implicitHeight: 12
-            fill: (knob.x + height) / width
-            tone: slider.tone
-            Accessible.ignored: true
+            radius: height / 2
+            color: Theme.track
+
+            Rectangle {
+                width: Math.max(height, track.width * track.fill)
+                height: track.height
+                visible: track.fill > 0
+                radius: track.radius
+                color: slider.tone
+            }
         }
 
         Repeater {
@@ -65,8 +102,8 @@ T.Slider {
 
         // Around the knob, clear of it, as the knob may be drawn in iris.
         FocusRing {
-            anchors.margins: -7
-            radius: knob.radius + 7
+            anchors.margins: -Theme.ringWidth
+            radius: knob.radius + Theme.ringWidth
             visible: slider.visualFocus
         }
     }

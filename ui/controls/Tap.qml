@@ -19,6 +19,13 @@ TapButton {
     property bool on: false
     // Shows the ring while the page's resting place stands in for it, as after Next brings a new card.
     property bool standIn: false
+    // How far the ring reaches out beyond the edge, for a control whose text runs close to it.
+    property real ringOutset: 0
+    // An option of a one-answer question, `on` while it is the answer. With the options in the slots
+    // beside it, it is one stop for Tab, on the answer or else on the first; the arrows move among
+    // them, and Return, Enter or Space chooses.
+    property bool exclusive: false
+    readonly property var options: exclusive ? optionsBeside() : []
     // The inset on each side while pressed, and the factor on its colours.
     readonly property real flt_Size_Adjustment: 5
     readonly property real flt_Color_DimPercent: 0.7
@@ -27,6 +34,33 @@ TapButton {
     function press() {
         if (visible && enabled && focusPolicy !== Qt.NoFocus)
             clicked();
+    }
+
+    // The shown options of the row or column of slots that holds this one's, in their order.
+    function optionsBeside() {
+        const found = [];
+        const slots = parent?.parent?.children ?? [];
+        for (let i = 0; i < slots.length; ++i) {
+            const option = slots[i] instanceof Loader ? slots[i].item : null;
+            if (option?.exclusive && option.visible)
+                found.push(option);
+        }
+        return found.includes(tap) ? found : [tap];
+    }
+
+    function moveAmongOptions(event, step) {
+        event.accepted = exclusive;
+        if (!exclusive)
+            return;
+        const at = options.indexOf(tap);
+        // Tab and Shift-Tab leave the options from their far end, as the others are no stop of their own.
+        if (step === 0) {
+            const forward = event.key === Qt.Key_Tab;
+            const edge = options[forward ? options.length - 1 : 0];
+            edge.nextItemInFocusChain(forward)?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+            return;
+        }
+        options[(at + step + options.length) % options.length].forceActiveFocus(Qt.TabFocusReason);
     }
 
     function dimmed(color) {
@@ -58,6 +92,12 @@ TapButton {
     }
     Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat
     Keys.onReleased: event => event.accepted = event.isAutoRepeat && event.key === Qt.Key_Space
+    Keys.onUpPressed: event => moveAmongOptions(event, -1)
+    Keys.onLeftPressed: event => moveAmongOptions(event, -1)
+    Keys.onDownPressed: event => moveAmongOptions(event, 1)
+    Keys.onRightPressed: event => moveAmongOptions(event, 1)
+    Keys.onTabPressed: event => moveAmongOptions(event, 0)
+    Keys.onBacktabPressed: event => moveAmongOptions(event, 0)
     Accessible.onPressAction: press()
     // A tap or Space has just turned it over; it shows the rules' state again until they change it.
     onToggled: checked = Qt.binding(() => on)
@@ -71,11 +111,18 @@ TapButton {
         function onToggleAction() { tap.press(); }
     }
 
+    Binding {
+        target: tap
+        property: "activeFocusOnTab"
+        value: tap.on || tap.options[0] === tap && !tap.options.some(option => option.on)
+        when: tap.exclusive
+    }
+
     // Not a `sourceComponent`: one that names `tap` has to be bound, and Qt 6.4 cannot load a bound one.
     Loader {
-        anchors.fill: parent
+        anchors { fill: parent; margins: -tap.ringOutset }
         z: 1
         source: tap.visualFocus || tap.standIn ? "FocusRing.qml" : ""
-        onLoaded: item.radius = tap.radius
+        onLoaded: item.radius = tap.radius + tap.ringOutset
     }
 }

@@ -14,9 +14,10 @@ FieldFrame {
     readonly property alias scroller: scroller
     readonly property string ruleText: element.text
 
-    // Enter moves on as in a one-line field; with Shift it begins a new line.
+    // Enter begins a new line, as in any text of several lines; with Ctrl it moves on as Enter does in
+    // a one-line field, which past the last field presses the screen's main action.
     function enter(event) {
-        event.accepted = !(event.modifiers & Qt.ShiftModifier);
+        event.accepted = (event.modifiers & Qt.ControlModifier) !== 0;
         if (event.accepted && !event.isAutoRepeat)
             goOn(area);
     }

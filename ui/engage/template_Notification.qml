@@ -12,10 +12,15 @@ Card {
     Tap {
         id: toggle
 
+        readonly property int inset: Theme.ringWidth + 3
+
+        // It reaches out over the card's margin, so that its ring goes round its text and switch.
         Layout.fillWidth: true
+        Layout.margins: -inset
+        padding: inset
         command: "Toggle"
         text: row.view.header.text
-        radius: 8
+        radius: 12
         checkable: true
         on: row.view.on
         Accessible.description: row.view.description.active ? row.view.description.text : ""

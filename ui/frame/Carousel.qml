@@ -17,6 +17,24 @@ Item {
     // How far into the row the view has been.
     property real reach: 0
 
+    // Left and Right take the keyboard's focus from a tile to the one beside it, which is built first
+    // where it is still far off, and the row follows.
+    function moveFocus(event, step) {
+        let at = -1;
+        for (let i = 0; i < cells.count && at < 0; ++i)
+            at = cells.itemAt(i)?.item?.activeFocus ? i : -1;
+        for (let i = at + step; at >= 0 && i >= 0 && i < cells.count; i += step) {
+            const slot = cells.itemAt(i);
+            if (!slot.view.active)
+                continue;
+            reach = Math.max(reach, slot.x);
+            slot.item?.forceActiveFocus(Qt.TabFocusReason);
+            event.accepted = slot.item !== null;
+            return;
+        }
+        event.accepted = false;
+    }
+
     function fitHeight() {
         let highest = 0;
         for (let i = 0; i < cells.count; ++i)
@@ -25,6 +43,8 @@ Item {
     }
 
     Layout.fillWidth: true
+    Keys.onLeftPressed: event => moveFocus(event, -1)
+    Keys.onRightPressed: event => moveFocus(event, 1)
     onStepChanged: element.report("step", step)
     Component.onCompleted: element.report("step", step)
 

@@ -35,6 +35,9 @@ Item {
                 width: Math.min(implicitWidth, flow.width)
                 topPadding: 6
                 bottomPadding: 6
+                // Room beside a link for its focus ring, clear of its words.
+                leftPadding: link ? Theme.ringWidth + 1 : 0
+                rightPadding: leftPadding
                 text: modelData
                 tone: line.tone
                 size: line.size

@@ -10,6 +10,8 @@ Tap {
     radius: Theme.fieldRadius
     command: "Set_Active"
     text: view.number.text
+    exclusive: true
+    on: view.chosen
     Accessible.role: Accessible.RadioButton
     Accessible.checked: view.chosen
 

@@ -17,6 +17,9 @@ Tap {
     heardAs: Accessible.PageTab
     Accessible.selectable: true
     Accessible.selected: chosen
+    // The buttons stand side by side, and a long name fills its own: the ring reaches a little into
+    // the gap beside the next name, and the name keeps clear of the ring.
+    ringOutset: 2
 
     Rectangle {
         x: Math.round((button.width - width) / 2)
@@ -30,9 +33,9 @@ Tap {
     }
 
     Label {
-        x: 2
+        x: Theme.ringWidth - button.ringOutset + 1
         y: 42
-        width: button.width - 4
+        width: button.width - 2 * x
         height: 18
         text: button.text
         tone: button.chosen ? Theme.ink : Theme.mutedInk

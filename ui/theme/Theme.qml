@@ -50,6 +50,10 @@ QtObject {
     readonly property int buttonHeight: 56
     readonly property int touchTarget: 44
     readonly property int widestColumn: 430
+    // The focus ring: an iris line between two light ones, drawn inside the edge of its control.
+    readonly property int ringHalo: 2
+    readonly property int ringLine: 3
+    readonly property int ringWidth: 2 * ringHalo + ringLine
 
     readonly property int quick: 90
     readonly property int gentle: 180

@@ -45,8 +45,12 @@ std::string Master_Portfolio::Get_Portfolio_Name_Default(int id) const {
 
 std::string Master_Portfolio::Get_Name_At(int index) const {
     const auto& partners = Get_List_Info();
-    return index < std::ssize(partners) ? partners[static_cast<std::size_t>(index)]->str_Name
+    return index < std::ssize(partners) ? Get_Shown(partners[static_cast<std::size_t>(index)]->str_Name)
                                         : Get_Portfolio_Name_Default(index + 1);
+}
+
+std::string Master_Portfolio::Get_Shown(std::string_view name) {
+    return engine::Elide(name, Specific_Portfolio_Name::int_Name_Length_Max);
 }
 
 std::string Master_Portfolio::Get_Portfolio_Random() const {
@@ -58,8 +62,8 @@ std::string Master_Portfolio::Get_Portfolio_Other(std::string_view name) const {
         return Get_Portfolio_Random();
     }
     for (const auto& partner : Get_List_Info()) {
-        if (partner->str_Name != name) {
-            return partner->str_Name;
+        if (std::string shown = Get_Shown(partner->str_Name); shown != name) {
+            return shown;
         }
     }
     return Get_Portfolio_Name_Default(2);
@@ -68,12 +72,12 @@ std::string Master_Portfolio::Get_Portfolio_Other(std::string_view name) const {
 std::string Master_Portfolio::Get_Portfolio_Name_ViaID(int id) const {
     const auto& partners = Get_List_Info();
     const auto found = std::ranges::find(partners, id, &Info_Portfolio::int_ID);
-    return found == partners.end() ? Get_Portfolio_1() : (*found)->str_Name;
+    return found == partners.end() ? Get_Portfolio_1() : Get_Shown((*found)->str_Name);
 }
 
 int Master_Portfolio::Get_Portfolio_ID(std::string_view name) const {
     for (const auto& partner : Get_List_Info()) {
-        if (engine::Same_Name(partner->str_Name, name)) {
+        if (engine::Same_Name(Get_Shown(partner->str_Name), name)) {
             return partner->int_ID;
         }
     }
@@ -82,7 +86,8 @@ int Master_Portfolio::Get_Portfolio_ID(std::string_view name) const {
 
 std::vector<std::string> Master_Portfolio::Get_List_String() const {
     std::vector<std::string> names;
-    std::ranges::transform(Get_List_Info(), std::back_inserter(names), &Info_Portfolio::str_Name);
+    std::ranges::transform(Get_List_Info(), std::back_inserter(names),
+                           [](const auto& partner) { return Get_Shown(partner->str_Name); });
     return names;
 }
 

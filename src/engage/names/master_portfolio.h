@@ -25,6 +25,8 @@ public:
     // Binds the inputs to the profile's partners, after making the default two for a profile that has none.
     void Enable_Initiate();
 
+    // Every name is answered as it is shown: a name longer than the input takes, which only a profile
+    // written elsewhere can hold, is cut short with "…", so that no text or screen grows with it.
     // Where the profile lacks a partner, these answer a default name.
     [[nodiscard]] std::string Get_Portfolio_1() const { return Get_Name_At(0); }
     [[nodiscard]] std::string Get_Portfolio_2() const { return Get_Name_At(1); }
@@ -53,6 +55,7 @@ public:
 private:
     [[nodiscard]] Name_Inputs Get_Setting_Inputs() const { return {&*_setting_1, &*_setting_2}; }
     [[nodiscard]] std::string Get_Name_At(int index) const;
+    [[nodiscard]] static std::string Get_Shown(std::string_view name);
     void Generate_Portfolio_Name_Default();
     void Bind(const Name_Inputs& inputs);
     void Try_Save_Name(const Name_Inputs& inputs);

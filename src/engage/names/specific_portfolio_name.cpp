@@ -45,6 +45,11 @@ void Specific_Portfolio_Name::Try_Save_Name() {
         return;
     }
     auto name = Get_Name_Currently_Visible();
+    // The input shows a name longer than it takes cut short; left so, the name stays whole.
+    const std::string_view shown = engine::Utf16_Prefix(Info_Portfolio_->str_Name, int_Name_Length_Max);
+    if (shown.size() < Info_Portfolio_->str_Name.size() && name == engine::Trim(shown)) {
+        return;
+    }
     _bln_Has_Adjusted |= Info_Portfolio_->str_Name != name;
     Info_Portfolio_->str_Name = std::move(name);
 }

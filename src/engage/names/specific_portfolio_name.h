@@ -11,6 +11,10 @@ class Master_Portfolio;
 
 class Specific_Portfolio_Name final : public engine::Component {
 public:
+    // Longer than any couple needs, and short enough for a name to sit in a sentence. A longer name
+    // that a profile holds is kept as it is, and shown cut to this length.
+    static constexpr int int_Name_Length_Max = 40;
+
     using Component::Component;
 
     void Enable_Initiate(const Shared<Info_Portfolio>& partner);
@@ -37,7 +41,7 @@ private:
     void Reset(std::string_view text);
 
     engine::Ref<Master_Portfolio> Master_Portfolio_{this};
-    engine::Input _input{this, "input"};
+    engine::Input _input{this, "input", int_Name_Length_Max};
     Shared<Info_Portfolio> Info_Portfolio_;
     std::string _str_Portfolio_Name_Default;
     bool _bln_Has_Adjusted = false;

@@ -31,6 +31,7 @@ public:
     void Start_Timer(std::string_view name) override;
     void Clear_Timer(std::string_view name) override;
 
+    [[nodiscard]] bool Has_Lost_Super_Properties() const override { return _user.Was_Damaged(); }
     void Register(std::string_view key, Analytics_Value value) override { _user.Register(key, std::move(value)); }
     void Unregister(std::string_view key) override { _user.Unregister(key); }
     void Set_User_Property(std::string_view key, Analytics_Value value) override;

@@ -25,6 +25,8 @@ public:
         return engine::Valid_Utf8(result.text);
     }
 
+    [[nodiscard]] bool Is_There() const { return _files.Exists(_name); }
+
     void Note_Change() { _changed = true; }
 
     // A write that failed is made up for by the next one, as each holds the whole content.

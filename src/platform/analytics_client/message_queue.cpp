@@ -14,7 +14,8 @@ Message_Queue::Message_Queue(Files& files, Log& log) : _file("analytics_queue.js
         // The parser takes a zero byte for the end of the text, and would overlook what follows it.
         if (const auto message = Parse_Json(line);
             !message.HasParseError() && message.IsObject() && line.find('\0') == std::string::npos) {
-            Append(std::move(line));
+            // The line is sent as it stands, so an escape must not bring back what no UTF-8 may hold.
+            Append(Without_Lone_Surrogate_Escapes(line));
         }
     }
 }

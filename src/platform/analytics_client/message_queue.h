@@ -21,7 +21,7 @@ public:
         std::uint64_t end = 0;
     };
 
-    // Takes over what an earlier run left, without any damaged line.
+    // Takes over what an earlier run left, without any damaged line, and made valid UTF-8 as the other files are.
     Message_Queue(Files& files, Log& log);
 
     [[nodiscard]] bool Is_Empty() const { return _messages.empty(); }

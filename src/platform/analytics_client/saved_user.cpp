@@ -8,6 +8,7 @@ namespace platform {
 Saved_User::Saved_User(Files& files, Log& log) : _file("analytics_user.json", files, log) {
     const auto saved = Parse_Json(_file.Read());
     if (saved.HasParseError() || !saved.IsObject()) {
+        _was_damaged = _file.Is_There();
         return;
     }
     if (const auto id = saved.FindMember("distinct_id"); id != saved.MemberEnd() && id->value.IsString()) {
@@ -15,6 +16,8 @@ Saved_User::Saved_User(Files& files, Log& log) : _file("analytics_user.json", fi
     }
     if (const auto all = saved.FindMember("super_properties"); all != saved.MemberEnd() && all->value.IsObject()) {
         _super_properties = Read_Properties(all->value);
+    } else {
+        _was_damaged = true;
     }
 }
 

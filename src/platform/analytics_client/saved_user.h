@@ -11,6 +11,8 @@ public:
     // Starts empty when the file is missing or damaged.
     Saved_User(Files& files, Log& log);
 
+    // Whether there was a file that could not be used; its content was then lost.
+    [[nodiscard]] bool Was_Damaged() const { return _was_damaged; }
     [[nodiscard]] const std::string& Get_Id() const { return _id; }
     [[nodiscard]] const Analytics_Properties& Get_Super_Properties() const { return _super_properties; }
 
@@ -25,6 +27,7 @@ private:
     Client_File _file;
     std::string _id;
     Analytics_Properties _super_properties;
+    bool _was_damaged = false;
 };
 
 } // namespace platform

@@ -1,12 +1,16 @@
 #include "platform/desktop/desktop_notifications.h"
 
 #include "platform/desktop/posix/bus_names.h"
+#include "platform/desktop/posix/process.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
 #include <QFile>
-#include <QProcess>
 #include <QTimer>
+
+#include <sys/wait.h>
+
+#include <system_error>
 
 namespace platform::desktop {
 namespace {
@@ -20,12 +24,17 @@ QString To_Qt(const std::filesystem::path& path) {
 Desktop_Notifications::Desktop_Notifications(const std::filesystem::path& data_folder, Launch launch, Sheets& sheets,
                                              const Clock& clock, Log& log)
     : _launch(std::move(launch)), _file(data_folder, _launch.programs, log), _sheets(sheets), _clock(clock), _log(log),
-      _permitted(_file.Read().permitted) {}
+      _permitted(_file.Read().permitted) {
+    _retry.setSingleShot(true);
+    _retry.setInterval(std::chrono::seconds(1));
+    _retry.callOnTimeout(this, [this] { Save_Queued(); });
+}
 
 // Closing the window schedules the reminders, and the event loop does not come round again.
 Desktop_Notifications::~Desktop_Notifications() {
-    if (!_changes.empty()) {
-        Save();
+    if (!_changes.empty() && !Save()) {
+        _log.Write((_file.Get_Folder() / "reminders.lock").string() +
+                   " stayed taken, so the last change of the reminders is lost");
     }
 }
 
@@ -74,42 +83,64 @@ void Desktop_Notifications::Hear_Click(const QString& data_folder) {
 }
 
 void Desktop_Notifications::Queue(Change change) {
+    // While the lock is taken, the retry saves what comes meanwhile.
     if (_changes.empty()) {
-        QTimer::singleShot(0, this, [this] {
-            if (Save() && !std::exchange(_has_met_bus, true)) {
-                Meet_Bus();
-            }
-        });
+        QTimer::singleShot(0, this, [this] { Save_Queued(); });
     }
     _changes.push_back(std::move(change));
 }
 
-bool Desktop_Notifications::Save() {
-    const desktop::Schedule saved = _file.Change([this](desktop::Schedule& schedule) {
-        schedule.permitted = _permitted;
-        for (const Change& change : std::exchange(_changes, {})) {
-            change(schedule);
+void Desktop_Notifications::Save_Queued() {
+    if (_changes.empty()) {
+        return;
+    }
+    const std::optional<bool> is_pending = Save();
+    if (!is_pending) {
+        if (!std::exchange(_is_waiting_for_lock, true)) {
+            _log.Write((_file.Get_Folder() / "reminders.lock").string() +
+                       " is taken, so the reminders are saved once it is free");
         }
-    });
-    if (saved.Has_Pending()) {
+        _retry.start();
+    } else if (*is_pending && !std::exchange(_has_met_bus, true)) {
+        Meet_Bus();
+    }
+}
+
+std::optional<bool> Desktop_Notifications::Save() {
+    const std::optional<desktop::Schedule> saved = _file.Change(
+        [this](desktop::Schedule& schedule) {
+            schedule.permitted = _permitted;
+            for (const Change& change : std::exchange(_changes, {})) {
+                change(schedule);
+            }
+        },
+        File_Lock::If_Taken::Wait_Briefly);
+    if (!saved) {
+        return std::nullopt;
+    }
+    _is_waiting_for_lock = false;
+    if (saved->Has_Pending()) {
         Start_Courier();
     }
-    return saved.Has_Pending();
+    return saved->Has_Pending();
 }
 
 void Desktop_Notifications::Start_Courier() {
+    if (_courier && ::waitpid(*_courier, nullptr, WNOHANG) != 0) {
+        _courier.reset();
+    }
     if (const bool is_running = !_file.Claim_Delivery().Is_Held(); is_running) {
         return;
     }
-    // It outlives the app by days, and must not keep a terminal, a pipe or a mounted folder busy.
-    QProcess courier;
-    courier.setProgram(To_Qt(_file.Get_Courier()));
-    courier.setArguments({QStringLiteral("--data"), To_Qt(_file.Get_Folder())});
-    courier.setWorkingDirectory(QStringLiteral("/"));
-    courier.setStandardInputFile(QProcess::nullDevice());
-    courier.setStandardOutputFile(QProcess::nullDevice());
-    courier.setStandardErrorFile(To_Qt(_file.Get_Folder() / "reminders.log"));
-    if (!courier.startDetached() && !std::exchange(_lacks_courier, true)) {
+    // What it says goes to a file of the data folder, and never where a link there points.
+    const std::filesystem::path log_path = _file.Get_Folder() / "reminders.log";
+    const Descriptor log(Open_Own_File(log_path, O_WRONLY, _log));
+    if (!log.Is_Open() || ::ftruncate(log.Get(), 0) != 0) {
+        _log.Write("cannot write " + log_path.string() + ": " + std::generic_category().message(errno));
+    }
+    // It outlives the app by days.
+    _courier = Spawn({_file.Get_Courier(), "--data", _file.Get_Folder()}, log.Get());
+    if (!_courier && !std::exchange(_lacks_courier, true)) {
         _log.Write("cannot start " + _file.Get_Courier().string() + ", so reminders cannot be shown");
     }
 }

@@ -6,6 +6,9 @@
 #include "platform/desktop/sheets.h"
 
 #include <QObject>
+#include <QTimer>
+
+#include <sys/types.h>
 
 namespace platform::desktop {
 
@@ -50,8 +53,10 @@ private: // NOLINT(readability-redundant-access-specifiers): ends the slots for 
 
     // Changes come in bursts, and are saved together once control is back in the event loop.
     void Queue(Change change);
-    // Answers whether anything is pending afterwards.
-    bool Save();
+    void Save_Queued();
+    // Answers whether anything is pending afterwards; nothing, and the changes wait, when another
+    // program holds the lock.
+    std::optional<bool> Save();
     void Start_Courier();
     void Meet_Bus();
 
@@ -61,7 +66,11 @@ private: // NOLINT(readability-redundant-access-specifiers): ends the slots for 
     const Clock& _clock;
     Log& _log;
     std::vector<Change> _changes;
+    QTimer _retry;
+    // Once it has ended, it is collected at the next start.
+    std::optional<pid_t> _courier;
     bool _permitted;
+    bool _is_waiting_for_lock = false;
     bool _has_met_bus = false;
     bool _lacks_courier = false;
 };

@@ -126,6 +126,13 @@ void Scale_Play::Show_Statement(std::string_view key, const List<Info_Gradient_S
         return left->Get_Is_Visible() && right->Get_Is_Visible();
     };
     _has_neighbouring_labels.Set(std::ranges::adjacent_find(views, both_shown) != views.end());
+    std::vector<std::string> words;
+    words.reserve(views.size());
+    for (const auto& view : views) {
+        const bool worded = view->Get_Is_Visible() && view->Get_Text().Is_Active();
+        words.push_back(worded ? view->Get_Text().Get_Text() : std::string());
+    }
+    _step_words.Set(std::move(words));
 }
 
 } // namespace settee

@@ -6,6 +6,9 @@
 #include "play/progression_bar.h"
 #include "records/fwd.h"
 
+#include <string>
+#include <vector>
+
 namespace settee {
 
 class Database_Profile;
@@ -74,6 +77,8 @@ private:
     engine::Text _tmp_Statement{this, "statement"};
     engine::Holder _step_labels{this, "steps"};
     engine::Property<bool> _has_neighbouring_labels{this, "crowded"};
+    // What the labels call each position, "" where none is worded: a reader hears the answer so.
+    engine::Property<std::vector<std::string>> _step_words{this, "words"};
     engine::Element _obj_Button_Previous{this, "previous"};
     engine::Element _obj_Button_Next{this, "next"};
     engine::Text _tmp_Button_Next{this, "nextLabel"};

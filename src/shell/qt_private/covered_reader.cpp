@@ -78,8 +78,7 @@ class Teller : public QObject {
 public:
     explicit Teller(QQuickItem* item) : QObject(item), item_(item) {}
 
-public Q_SLOTS:
-    void changed() {
+    Q_SLOT void changed() {
         QMetaObject::invokeMethod(
             this, [this] { Tell(item_); }, Qt::QueuedConnection);
     }

@@ -3,8 +3,10 @@
 
 #include "analytics/master_fb.h"
 #include "analytics/master_mixpanel.h"
+#include "analytics/property_keys.h"
 #include "engine/text.h"
 #include "frame/clock/master_timer.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "stores/master_json.h"
@@ -38,6 +40,33 @@ void Database_Profile::Load_File() {
         Try_Save_File();
     }
     Try_App_Version_Updated();
+    Try_Register_Kept_Properties();
+}
+
+void Database_Profile::Try_Register_Kept_Properties() {
+    analytics::User_Properties::Kept_Properties kept{
+        .language = Profile().str_Language_Pref,
+        .version = Get_App_Version_viaBuild(),
+        .is_ab_excluded = Profile().bln_AB_Excluded,
+        .all_packs = {.introductions = Get_Activity_Pack_Introduction_Count(),
+                      .plays = Get_Activity_Pack_Play_Count(),
+                      .finishes = Get_Activity_Pack_Finish_Count()},
+    };
+    for (const auto& participant : Profile().lstinfo_AB_Participant) {
+        if (Is_Present(participant) && !participant->str_AB_Name.empty()) {
+            kept.ab_groups.emplace_back(participant->str_AB_Name, participant->str_Group_Name);
+        }
+    }
+    for (const auto type : analytics::keys::activity_types) {
+        kept.packs[std::string(type)] = {.introductions = Get_Activity_Pack_Introduction_Count_viaType(type),
+                                         .plays = Get_Activity_Pack_Play_Count_viaType(type),
+                                         .finishes = Get_Activity_Pack_Finish_Count_viaType(type)};
+    }
+    if (const int count = Master_Mixpanel_->Try_Register_Kept(kept); count > 0) {
+        Get_Platform().log.Write(engine::Format(
+            "analytics: the super properties of earlier runs were damaged; {0} were registered again from the profile",
+            {std::to_string(count)}));
+    }
 }
 
 // The profile in use stays the same object, so its subscribers and the addresses of its lists hold.

@@ -124,6 +124,9 @@ private:
     void On_Destroy() override;
 
     void Load_File();
+    // When the analytics client lost the super properties of earlier runs: those that are set only
+    // on a change come back from what the profile holds.
+    void Try_Register_Kept_Properties();
     void Adopt_Records(List<Info_Profile> records);
     void Set_Profile_As_New_User();
     void Try_App_Version_Updated();

@@ -22,7 +22,8 @@ ScalePlayPage {
             Layout.rightMargin: Layout.leftMargin
             element: page.answer.steps
             visible: element.active && page.answer.isSlider
-            Accessible.name: page.view.statement.text
+            heading: page.view.statement.text
+            words: page.view.words
         },
         ScaleBoxes { element: page.answer.boxes }
     ]

@@ -54,6 +54,8 @@ Page {
         element: page.view.result
         visible: element.active
         hintsMore: true
+        // The result takes the place of the loading, and is heard as it appears.
+        onVisibleChanged: if (visible && page.shown) page.arrive()
         fadeShade: page.color
     }
 

@@ -27,6 +27,11 @@ ResultPage {
     }
 
     loadingKey: "Score-Finished_Loading"
+    // Heard with the result's heading: the score, and what the result goes on to show.
+    subject: !view.result.active ? "" : [view.score.text + " " + Loc.text("Score-Finished_Out_Of")].concat(
+        [[view.positive, "Score-Finished_Positive"], [view.negative, "Score-Finished_Negative"],
+         [view.difference, "Score-Finished_Difference"]].filter(group => group[0].active).map(group => Loc.text(group[1])),
+        steady.visible ? [Loc.text("Score-Finished_Steady_Title")] : []).join(". ")
     loadingSprite: "scenes/check_in"
 
     rows: [
@@ -38,6 +43,8 @@ ResultPage {
         Group { element: page.view.difference; key: "Score-Finished_Difference"; symbol: "forum"; tone: Theme.iris },
 
         Card {
+            id: steady
+
             Layout.topMargin: 12
             visible: !page.view.positive.active && !page.view.negative.active && !page.view.difference.active
             color: Theme.sky

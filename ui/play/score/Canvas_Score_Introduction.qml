@@ -9,9 +9,12 @@ Page {
     readonly property bool roomy: height > 660
 
     closeCommand: second ? "Close_Two" : "Close"
+    subject: view.description.text
     // The two pages turn with Left and Right; Start is left to a deliberate press.
     backward: back
     forward: onward
+    // The second page is a step of its own, heard as it shows.
+    onSecondChanged: arrive()
 
     IconButton {
         id: close

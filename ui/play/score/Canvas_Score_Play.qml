@@ -31,7 +31,8 @@ ScalePlayPage {
             Layout.rightMargin: Layout.leftMargin
             element: responder.element
             tone: responder.tone
-            Accessible.name: responder.name.active ? responder.name.text : page.view.statement.text
+            heading: responder.name.active ? responder.name.text : page.view.statement.text
+            words: page.view.words
         }
     }
 

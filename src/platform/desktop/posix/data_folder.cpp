@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
@@ -42,6 +43,19 @@ Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls
         return Last_Error("sync", file.parent_path());
     }
     return std::nullopt;
+}
+
+// A killed save leaves its temporary file behind, which is ours to remove. Anything else is kept.
+void Clear_Temporary(const fs::path& temporary) {
+    struct stat status {};
+    if (::lstat(temporary.c_str(), &status) != 0) {
+        return;
+    }
+    if (S_ISREG(status.st_mode)) {
+        ::unlink(temporary.c_str());
+    } else {
+        static_cast<void>(Move_Aside(temporary));
+    }
 }
 
 Read_Result Not_A_File(const fs::path& path, std::string_view what) {
@@ -105,14 +119,65 @@ Disk_Calls Disk_Calls::Real() {
 
 Failure Write_File(const fs::path& path, std::string_view content, const Disk_Calls& disk) {
     const fs::path temporary = path.string() + ".tmp";
-    Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW));
-    if (!file.Is_Open() || !Write_All(file, content, disk) || disk.sync(file.Get()) != 0 ||
-        disk.close(file.Release()) != 0 || disk.rename(temporary.c_str(), path.c_str()) != 0) {
-        Failure failure = Last_Error("write", path);
+    Clear_Temporary(temporary);
+    // A file of our own, never one that a link points to, and no waiting for a pipe.
+    Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK));
+    if (!file.Is_Open()) {
+        return Last_Error("write", temporary);
+    }
+    if (!Write_All(file, content, disk) || disk.sync(file.Get()) != 0 || disk.close(file.Release()) != 0) {
+        Failure failure = Last_Error("write", temporary);
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    if (disk.rename(temporary.c_str(), path.c_str()) != 0) {
+        Failure failure = Last_Error("replace " + path.string() + " with", temporary);
         ::unlink(temporary.c_str());
         return failure;
     }
     return Sync_Folder_Of(path, disk);
+}
+
+std::optional<fs::path> Move_Aside(const fs::path& path) {
+    // In a folder that cannot be examined every name seems taken.
+    constexpr int most_damaged_files = 10'000;
+    for (int number = 1; number <= most_damaged_files; ++number) {
+        fs::path aside = path.string() + ".damaged-" + std::to_string(number);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return aside;
+        }
+        // Some file systems cannot refuse to replace; nobody else writes here while the lock is held.
+        if (errno == EINVAL) {
+            struct stat status {};
+            if (::lstat(aside.c_str(), &status) != 0 && errno == ENOENT) {
+                return ::rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+            }
+        } else if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+int Open_Own_File(const fs::path& path, int access, Log& log) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Descriptor file(path, access | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+        struct stat status {};
+        // A link fails with ELOOP, a folder with EISDIR, a socket or a pipe that nobody reads with ENXIO.
+        // A file with a second name may be someone else's, as a link may.
+        if (file.Is_Open() ? ::fstat(file.Get(), &status) != 0 || (S_ISREG(status.st_mode) && status.st_nlink == 1)
+                           : errno != ELOOP && errno != EISDIR && errno != ENXIO) {
+            return file.Release();
+        }
+        const auto aside = Move_Aside(path);
+        if (!aside) {
+            return -1;
+        }
+        log.Write(path.string() + " was not a file and was moved to " + aside->string());
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 std::optional<fs::path> User_Folder(const char* variable, std::string_view below_home) {
@@ -140,7 +205,7 @@ Data_Folder::Data_Folder(const fs::path& path, Log& log) : _path(fs::absolute(pa
     if (error) {
         throw std::runtime_error("cannot make the data folder " + _path.string() + ": " + error.message());
     }
-    Descriptor lock(Open_Lock_File(_path / "lock", log));
+    Descriptor lock(Open_Own_File(_path / "lock", O_RDWR, log));
     if (!lock.Is_Open() || ::access(_path.c_str(), W_OK) != 0) {
         throw std::runtime_error(Last_Error("write to the data folder", _path));
     }

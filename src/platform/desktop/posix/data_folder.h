@@ -32,9 +32,20 @@ struct Disk_Calls {
     std::function<int(const char* from, const char* to)> rename;
 };
 
-// Temporary file, checked write, sync, rename, sync of the folder.
+// Temporary file, checked write, sync, rename, sync of the folder. A file that a killed save left at
+// the temporary name is removed; whatever else stands there is moved aside.
 [[nodiscard]] Failure Write_File(const std::filesystem::path& path, std::string_view content,
                                  const Disk_Calls& disk = Disk_Calls::Real());
+
+// Renames what stands at the path to the first free name of `path.damaged-1`, `path.damaged-2`, ...
+// and answers that name, or nothing with errno set.
+[[nodiscard]] std::optional<std::filesystem::path> Move_Aside(const std::filesystem::path& path);
+
+// Opens a file of the data folder that only this program writes, such as a lock or a log, making it
+// when it is missing. Whatever else stands at its name (a folder, a pipe, a socket, a link, a file
+// that has a second name) is moved aside and logged, so that nothing waits for a pipe or writes where a link points.
+// Answers -1 with errno set when there is no file to be had. `access` is O_RDWR or O_WRONLY.
+[[nodiscard]] int Open_Own_File(const std::filesystem::path& path, int access, Log& log);
 
 // The folder that an XDG variable names, or else its usual place; nothing without a home folder.
 [[nodiscard]] std::optional<std::filesystem::path> User_Folder(const char* variable, std::string_view below_home);

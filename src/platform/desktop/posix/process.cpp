@@ -8,7 +8,7 @@
 
 namespace platform::desktop {
 
-std::optional<pid_t> Spawn(std::vector<std::string> command) {
+std::optional<pid_t> Spawn(std::vector<std::string> command, int errors) {
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& argument : command) {
@@ -19,8 +19,13 @@ std::optional<pid_t> Spawn(std::vector<std::string> command) {
     posix_spawn_file_actions_t files;
     ::posix_spawn_file_actions_init(&files);
     for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        ::posix_spawn_file_actions_addopen(&files, standard, "/dev/null", O_RDWR, 0);
+        if (standard == STDERR_FILENO && errors >= 0) {
+            ::posix_spawn_file_actions_adddup2(&files, errors, standard);
+        } else {
+            ::posix_spawn_file_actions_addopen(&files, standard, "/dev/null", O_RDWR, 0);
+        }
     }
+    ::posix_spawn_file_actions_addchdir_np(&files, "/");
     ::posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
     // A signal that we ignore would otherwise stay ignored in the new program.

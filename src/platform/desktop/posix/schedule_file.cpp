@@ -28,8 +28,12 @@ Schedule Schedule_File::Read() {
     return Parse_Schedule(file.text).value_or(Schedule());
 }
 
-Schedule Schedule_File::Change(const std::function<void(Schedule&)>& change) {
-    const File_Lock lock(_folder / "reminders.lock", File_Lock::If_Taken::Wait, _log);
+std::optional<Schedule> Schedule_File::Change(const std::function<void(Schedule&)>& change,
+                                              File_Lock::If_Taken if_taken) {
+    const File_Lock lock(_folder / "reminders.lock", if_taken, _log);
+    if (lock.Is_Taken()) {
+        return std::nullopt;
+    }
     const Schedule saved = Read();
     Schedule schedule = saved;
     change(schedule);

@@ -24,8 +24,9 @@ public:
 
     // An empty schedule stands for a file that is missing or damaged.
     [[nodiscard]] Schedule Read();
-    // Answers the changed schedule, even if it could not be saved.
-    Schedule Change(const std::function<void(Schedule&)>& change);
+    // Answers the changed schedule, even if it could not be saved; nothing, and no change, when another
+    // program held the lock for longer than the wait allows.
+    std::optional<Schedule> Change(const std::function<void(Schedule&)>& change, File_Lock::If_Taken if_taken);
 
     // Only the holder of this lock may deliver the folder's reminders.
     [[nodiscard]] File_Lock Claim_Delivery() const {

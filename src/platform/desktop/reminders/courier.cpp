@@ -44,10 +44,14 @@ void Courier::Serve(const File_Lock& claim) {
 }
 
 Schedule Courier::Refresh() {
-    return _file.Change([this](Schedule& schedule) {
-        std::erase_if(schedule.reminders,
-                      [this](const Notification& reminder) { return std::ranges::count(_delivered, reminder) > 0; });
-    });
+    // Nothing waits for this program, which so waits for the lock as long as it takes.
+    return *_file.Change(
+        [this](Schedule& schedule) {
+            std::erase_if(schedule.reminders, [this](const Notification& reminder) {
+                return std::ranges::count(_delivered, reminder) > 0;
+            });
+        },
+        File_Lock::If_Taken::Wait);
 }
 
 bool Courier::Deliver(const Schedule& schedule, Local_Time now) {
