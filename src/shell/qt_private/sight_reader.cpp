@@ -8,9 +8,6 @@
 #include <QDBusVariant>
 #include <QHash>
 #include <QPointer>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -94,9 +91,10 @@ void Tell_Selection(QAccessibleInterface* parent) {
 }
 
 void Pass_On(QAccessibleEvent* event) {
-    if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-        platform->notifyAccessibilityUpdate(event);
-    }
+    // Qt's own bridge to the reader takes the event first: with no handler Qt hands it there.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Pass_On);
     const QAccessible::Event type = event->type();
     if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
         Tell_Sight(event->accessibleInterface(), true);
