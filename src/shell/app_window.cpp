@@ -6,9 +6,12 @@
 #include "shell/bridge/view_proxy.h"
 #include "shell/qml/drawing.h"
 #include "shell/qml/shell.h"
+#include "shell/qt_private/choice_reader.h"
 #include "shell/qt_private/covered_reader.h"
 #include "shell/qt_private/progress_reader.h"
 #include "shell/qt_private/scale_reader.h"
+#include "shell/qt_private/sight_reader.h"
+#include "shell/qt_private/window_reader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +49,9 @@ Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Read_Progress_Values();
     Read_Worded_Scales();
     Hide_Covered_Screens();
+    Read_Dropdown_Choices();
+    Read_Window_By_Name();
+    Tell_Readers_Of_Sight();
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);

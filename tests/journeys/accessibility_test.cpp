@@ -177,13 +177,20 @@ TEST_F(Accessibility_Journey, A_dropdown_is_named_by_its_question_and_heard_with
     ASSERT_FALSE(boxes.empty());
     QAccessibleInterface& box = Reader(*boxes[0]);
     EXPECT_EQ(box.role(), QAccessible::ComboBox);
+    // The choice is its value, which a reader reads as the box's text.
+    const auto choice = [&box] {
+        QAccessibleTextInterface* text = box.textInterface();
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("no text");
+    };
     EXPECT_EQ(box.text(QAccessible::Name), QStringLiteral("Where are you two at?"));
-    EXPECT_EQ(box.text(QAccessible::Description), QStringLiteral("Choose…"));
+    EXPECT_EQ(choice(), QStringLiteral("Choose…"));
+    EXPECT_EQ(box.text(QAccessible::Description), QString());
 
     driver->Choose(2);
     Wait(0.5);
     EXPECT_EQ(box.text(QAccessible::Name), QStringLiteral("Where are you two at?"));
-    EXPECT_EQ(box.text(QAccessible::Description), QStringLiteral("Dating"));
+    EXPECT_EQ(choice(), QStringLiteral("Dating"));
+    EXPECT_EQ(box.text(QAccessible::Description), QString());
 }
 
 TEST_F(Accessibility_Journey, A_field_is_named_by_its_label_and_its_example_is_heard_only_while_it_is_empty) {

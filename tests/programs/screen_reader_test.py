@@ -65,10 +65,21 @@ class Reader:
         from gi.repository import GLib
         self.atspi, self.loop = pyatspi, GLib.MainContext.default()
         self.focused = []
+        # What the reader was told of each object it has met: whether it is showing and visible. A reader
+        # keeps these from the moment it meets an object, and after that goes by what it is told.
+        self.kept = {}
         # The values that changed, with the object that says so.
         self.changes = []
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self.changed, "object:property-change:accessible-value")
+        pyatspi.Registry.registerEventListener(self.told, "object:state-changed:showing",
+                                               "object:state-changed:visible")
+        # What the reader was told of each object's selection, last first.
+        self.selections = []
+        pyatspi.Registry.registerEventListener(self.chosen, "object:state-changed:selected")
+        # The bars whose value a reader heard change while they were out of sight.
+        self.unseen_values = []
+        pyatspi.Registry.registerEventListener(self.valued, "object:property-change:accessible-value")
 
     def heard(self, event):
         if event.detail1:
@@ -76,6 +87,38 @@ class Reader:
 
     def changed(self, event):
         self.changes.append((event.type.split(":")[-1], event.source))
+
+    def told(self, event):
+        if event.source in self.kept:
+            self.kept[event.source][event.type.split(":")[-1]] = bool(event.detail1)
+
+    def chosen(self, event):
+        self.selections.insert(0, (event.source, bool(event.detail1)))
+
+    def told_selected(self, accessible):
+        return next((selected for source, selected in self.selections if source == accessible), None)
+
+    def valued(self, event):
+        if not {"showing", "visible"} <= self.states(event.source):
+            self.unseen_values.append(event.source.name)
+
+    def meet(self, accessible):
+        if accessible not in self.kept:
+            states = self.states(accessible)
+            self.kept[accessible] = {state: state in states for state in ("showing", "visible")}
+
+    def misread(self):
+        """The objects in the tree that the reader takes to be in sight though they are not, or out of sight
+        though they are back: what it was told of them against what it reads of them now."""
+        wrong = []
+        for accessible in self.reachable(self.frame()):
+            kept, states = self.kept[accessible], self.states(accessible)
+            if not states:  # an object the program has destroyed, which the reader learns as it asks
+                continue
+            now = {state: state in states for state in kept}
+            if kept["visible"] != now["visible"] or (kept["showing"] and not (now["showing"] and now["visible"])):
+                wrong.append(f"{accessible.getRoleName()} {accessible.name!r}: told {kept}, now {now}")
+        return wrong
 
     def pump(self, seconds):
         for _ in range(int(seconds * 50)):
@@ -101,6 +144,8 @@ class Reader:
         def walk(accessible):
             for index in range(accessible.childCount):
                 child = accessible.getChildAtIndex(index)
+                if child is not None:
+                    self.meet(child)
                 if child is not None and "showing" in self.states(child):
                     found.append(child)
                     walk(child)
@@ -116,6 +161,7 @@ class Reader:
             for index in range(accessible.childCount):
                 child = accessible.getChildAtIndex(index)
                 if child is not None:
+                    self.meet(child)
                     found.append(child)
                     walk(child)
 
@@ -166,8 +212,9 @@ class Screen_Reader(unittest.TestCase):
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
 
-    def arrive(self, heading, act, role="heading"):
-        """Does what leads to the next screen, and checks that its name is the last focus event heard."""
+    def arrive(self, heading, act, role="heading", whole=True):
+        """Does what leads to the next screen, and checks that its name is the last focus event heard. Unless
+        told otherwise, it also checks that the reader was told all that came into sight and left it."""
         self.reader.focused.clear()
         act()
         self.reader.pump(1.5)
@@ -178,7 +225,31 @@ class Screen_Reader(unittest.TestCase):
         # The heading is heard once: the resting place stands for it.
         headings = [a.name for a in self.reader.shown() if a.getRoleName() == role]
         self.assertEqual(headings.count(heading), 1, headings)
+        # Each bar says what it measures.
+        bars = [a for a in self.reader.shown() if a.getRoleName() == "progress bar"]
+        self.assertEqual([a for a in bars if not a.name], [], heading)
+        # A reader that has run since the start reads the screen as one started now would.
+        if whole:
+            self.assertEqual(self.reader.misread(), [], heading)
         return last
+
+    def choose_by_pointer(self, box):
+        """Opens the dropdown and taps a row: the reader is back on the box, which gives the row as its value."""
+        reader = self.reader
+        self.click(box)
+        reader.pump(1)
+        rows = [a for a in reader.shown() if a.getRoleName() == "list item"]
+        self.assertTrue(rows, reader.describe())
+        row = rows[-1].name
+        reader.focused.clear()
+        self.click(rows[-1])
+        reader.pump(1)
+        self.assertTrue(reader.focused, "nothing is heard after the choice")
+        self.assertEqual((reader.focused[-1].getRoleName(), reader.focused[-1].name), ("combo box", box.name))
+        self.assertIn("focused", reader.states(box))
+        text = box.queryText()
+        self.assertEqual(text.getText(0, text.characterCount), row)
+        self.assertEqual(box.description, "")
 
     def profile(self):
         return json.loads((self.data / "File_Profile.txt").read_text())["databaseInfoProfile"][0]
@@ -197,14 +268,15 @@ class Screen_Reader(unittest.TestCase):
                     action = found[0].queryAction()
                     self.assertLessEqual(set(actions[0]), {action.getName(i) for i in range(action.nActions)})
 
-    def visit(self, heading, act, role="heading"):
-        self.arrive(heading, act, role)
+    def visit(self, heading, act, role="heading", whole=True):
+        self.arrive(heading, act, role, whole)
         if heading in SCREENS:
             self.expose(heading)
 
     def test_each_screen_is_heard_as_it_opens_and_exposes_what_it_is(self):
         reader = self.reader
         self.assertEqual(reader.focused[-1].name, "Ten minutes, just the\xa0two of you")
+        self.assertNotEqual(reader.frame().description, reader.frame().name, "the frame says its name twice")
         self.expose("Ten minutes, just the\xa0two of you")
         # The keyboard sees no difference: Tab goes to the first control, Enter presses it.
         self.key("Tab")
@@ -228,6 +300,8 @@ class Screen_Reader(unittest.TestCase):
                 reader.pump(0.6)
             self.visit(heading, lambda: self.click(reader.find("push button", way_on)))
             reader.pump(0.5)
+            if heading == "Where are you two at?":
+                self.choose_by_pointer(reader.find("combo box", heading))
         for index, name in enumerate(["Maya", "Tom"]):
             self.click([a for a in reader.shown() if a.getRoleName() == "text"][index])
             subprocess.run(["xdotool", "type", "--delay", "30", name], check=True)
@@ -238,7 +312,11 @@ class Screen_Reader(unittest.TestCase):
         self.visit("This week", lambda: self.click(reader.find("push button", "Open our gift")))
         # Each tab switch is heard.
         for tab in ["Explore", "Score", "Settings", "This week"]:
-            self.visit(tab, lambda: self.click(reader.find(None, tab)))
+            # Tiles that a home tab rebuilds out of sight are still told wrong.
+            self.visit(tab, lambda: self.click(reader.find(None, tab)), whole=False)
+            # The reader was told which tab is the open one, and that the others are not.
+            told = {t.name: reader.told_selected(t) for t in reader.shown() if t.getRoleName() == "page tab"}
+            self.assertEqual(told, {name: name == tab for name in told}, tab)
 
         # A pack: its cover, its cards and its end.
         tiles = [a for a in reader.shown() if a.getRoleName() == "push button" and "cards" in " ".join(
@@ -276,6 +354,8 @@ class Screen_Reader(unittest.TestCase):
             cards.append(card.description)
         self.assertEqual(len(set(cards[:4])), 4, cards)
         self.assertEqual(cards[4], cards[2])
+        # The pack's bar moved as the cards went by, and only bars in sight were heard to move.
+        self.assertEqual(reader.unseen_values, [])
         # Tab goes on from Next as it did before the card came: back to the control before it.
         self.key("shift+Tab")
         reader.pump(0.5)
@@ -295,7 +375,7 @@ class Screen_Reader(unittest.TestCase):
         self.click(reader.find("push button", "We liked it"))
         # The weekly goal, "Time well spent", an achievement and the streak come as they are due; a sheet is
         # heard as a dialog.
-        heard = []
+        heard, achievement = [], None
         for _ in range(6):
             reader.pump(2.5)
             last = reader.focused[-1]
@@ -304,8 +384,15 @@ class Screen_Reader(unittest.TestCase):
                 break
             reader.focused.clear()
             names = [a.name for a in reader.shown()]
+            if "We’ll take it!" in names:
+                # An achievement is heard as one, and its Close, drawn top right, comes first.
+                achievement = last.description
+                # Its stars say what they are.
+                self.assertTrue([n for n in names if n.startswith("Stars: 1 of ")], names)
+                self.assertLess(names.index("Close"), names.index("We’ll take it!"), names)
             self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!") if n in names)))
         self.assertIn(("Time well spent", "dialog", "Time well spent"), heard)
+        self.assertRegex(achievement, r"^New achievement\. Maya and Tom, “.+” is yours\.")
         self.assertIn(("Day 1 of your streak", "dialog", "Day 1 of your streak"), heard)
         self.assertEqual(heard[-1][0], "This week")
 
@@ -327,7 +414,7 @@ class Screen_Reader(unittest.TestCase):
             self.key("Tab")
             reader.pump(0.4)
             self.assertEqual(reader.focused[-1].name, "Close")
-        self.arrive("This week", lambda: self.key("Return"))
+        self.arrive("This week", lambda: self.key("Return"), whole=False)
         self.assertEqual({(a.getRoleName(), a.name) for a in reader.shown() if a.name}, home)
 
         self.check_in()
@@ -426,14 +513,16 @@ SCREENS = {
     "Ten minutes, just the\xa0two of you": [("push button", "Get started", {"focusable"})],
     "What would you like more of?": [("panel", "What would you like more of?", set()),
                                      ("check box", "Quality time", {"!checked", "focusable"}, ["Toggle"])],
-    "What sounds most like you?": [("check box", "Packs for a long evening", {"!checked"}, ["Toggle"])],
+    "What sounds most like you?": [("check box", "Packs for a long evening", {"!checked"}, ["Toggle"]),
+                                   ("label", "Step 2 of 4", set())],
     "Where are you two at?": [("combo box", "Where are you two at?", {"focusable"})],
     "Do you live together?": [("panel", "Do you live together?", set()),
                               ("panel", "Do you have children?", set()),
                               ("radio button|check box", "Yes", {"!checked"}, ["Toggle"]),
                               ("radio button|check box", "No", {"!checked"}, ["Toggle"])],
     "Who’s on the sofa?": [("text", "Your name", {"focusable"}), ("text", "Your partner’s name", {"focusable"})],
-    "This week": [("page tab", "This week", {"selected"}), ("page tab", "Explore", {"!selected"})],
+    "This week": [("page tab list", "Home", set()), ("page tab", "This week", {"selected"}),
+                  ("page tab", "Explore", {"!selected"})],
     "cover": [("push button", "Close", {"focusable"}, ["Press"])],
     "play": [("progress bar", "", set()), ("push button", "Next", {"focusable"})],
     "end": [("push button", "We liked it", {"focusable"}, ["Press"])],

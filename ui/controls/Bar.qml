@@ -9,8 +9,9 @@ Rectangle {
     property var element: null
     property real fill: element ? element.fill : 0
     property color tone: Theme.pine
-    // Heard as a progress bar with its value, from 0 to 100 %.
-    readonly property int value: settled.percent
+    // Heard as a progress bar with its value, from 0 to 100 %, and named by what it measures. Only a bar
+    // in sight speaks: out of sight its value holds, so that a reader hears nothing of it.
+    property int value: 0
     readonly property int from: 0
     readonly property int to: 100
 
@@ -22,6 +23,13 @@ Rectangle {
     Accessible.role: Accessible.ProgressBar
 
     SettledShare { id: settled; fill: bar.fill }
+    Binding {
+        target: bar
+        property: "value"
+        value: settled.percent
+        when: bar.visible
+        restoreMode: Binding.RestoreNone
+    }
 
     Rectangle {
         width: Math.max(height, bar.width * bar.fill)

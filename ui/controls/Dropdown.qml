@@ -19,6 +19,8 @@ T.ComboBox {
     property var aid: null
     property real listWidth: Math.max(width, aid ? aid.listWidth : 0)
     property real listHeight: aid && aid.listHeight > 0 ? aid.listHeight : 7 * 48
+    // A row was chosen as the list closes: the box then has the focus, as after a choice by keyboard.
+    property bool chosen: false
 
     function reportWidth() {
         if (longest.text)
@@ -34,7 +36,6 @@ T.ComboBox {
     model: element.options
     displayText: element.options[element.value] ?? ""
     Accessible.name: label
-    Accessible.description: displayText
     Accessible.onPressAction: if (!popup.visible && visible && enabled) popup.open()
     Keys.onPressed: event => {
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !popup.visible) {
@@ -53,7 +54,10 @@ T.ComboBox {
             popup.open();
         }
     }
-    onActivated: row => element.report("value", row)
+    onActivated: row => {
+        chosen = true;
+        element.report("value", row);
+    }
 
     // A new list of options resets the row, so a plain binding would not hold.
     Binding on currentIndex { value: box.count > 0 ? box.element.value : -1; delayed: true }
@@ -120,8 +124,15 @@ T.ComboBox {
         margins: 8
         padding: 4
         background: FieldFrame {}
-        // Closed, it hands the reader back to the box, which kept the keyboard.
-        onClosed: if (box.activeFocus) Shell.hearFocus(box)
+        // Closed, it hands the reader back to the box, which kept the keyboard or, after a row was
+        // chosen by pointer, takes it; what the pointer touched outside keeps it.
+        onClosed: {
+            if (box.chosen && !box.activeFocus && box.visible)
+                box.forceActiveFocus();
+            box.chosen = false;
+            if (box.activeFocus)
+                Shell.hearFocus(box);
+        }
         contentItem: ListView {
             id: list
 

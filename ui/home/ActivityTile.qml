@@ -67,6 +67,7 @@ Tap {
         height: 6
         element: tile.view.progress
         tone: tile.ink
+        Accessible.name: tile.text
         color: Qt.rgba(tile.ink.r, tile.ink.g, tile.ink.b, 0.16)
     }
 }

@@ -18,6 +18,7 @@ Rectangle {
         anchors { fill: parent; leftMargin: 2; rightMargin: 2 }
         spacing: 0
         Accessible.role: Accessible.PageTabList
+        Accessible.name: Loc.text("Home_Tab_List")
 
         HomeTabButton { key: "Home_Tab_ThisWeek"; symbol: "home"; target: footer.home.thisWeek; current: footer.current }
         HomeTabButton { key: "Home_Tab_Explore"; symbol: "explore"; target: footer.home.explore; current: footer.current }

@@ -33,6 +33,7 @@ Item {
         visible: top.bar !== null
         element: top.bar
         tone: top.tone
+        Accessible.name: Loc.text("Play_Progress")
         color: top.colors ? Qt.alpha(top.colors.barBackground, top.colors.barBackground.a / 4) : Theme.track
     }
 }

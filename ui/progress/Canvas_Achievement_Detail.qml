@@ -20,6 +20,6 @@ Prompt {
     Heading { element: prompt.badge.title; size: Theme.h2; centered: true }
     TierStars { badge: prompt.badge; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: -8 }
     Label { element: prompt.view.description; tone: Theme.mutedInk; centered: true }
-    Bar { element: prompt.view.bar; implicitHeight: 12; Layout.topMargin: 8 }
+    Bar { element: prompt.view.bar; implicitHeight: 12; Layout.topMargin: 8; Accessible.name: prompt.badge.title.text }
     Label { element: prompt.view.value; centered: true; font.weight: Font.DemiBold }
 }

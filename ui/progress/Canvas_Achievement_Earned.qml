@@ -21,11 +21,7 @@ Page {
         }
     }
 
-    Repeater {
-        model: page.view.cards.items
-
-        ItemSlot { width: stage.width; height: stage.height }
-    }
+    // First, as in every sheet, for the keyboard and a screen reader; drawn over the card.
     Item {
         id: stage
 
@@ -37,6 +33,24 @@ Page {
             command: "Close"
             symbol: "close"
             key: "Common_Close"
+        }
+    }
+    Repeater {
+        model: page.view.cards.items
+
+        ItemSlot {
+            id: slot
+
+            width: stage.width
+            height: stage.height
+
+            // The card is heard as one as it comes: what it is, its name (the page's), and what it says.
+            Binding {
+                target: page
+                property: "subject"
+                value: Loc.text("Achievement-Earned_Header") + ". " + slot.view.description.text
+                when: slot.view.active
+            }
         }
     }
 }

@@ -34,6 +34,7 @@ Sheet {
                 element: sheet.meter.overflow
                 tone: Theme.gold
                 color: "transparent"
+                Accessible.name: Loc.text("Progress-Summary_WeeklyGoal")
                 Accessible.ignored: fill === 0
             }
         }

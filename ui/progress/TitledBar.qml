@@ -30,5 +30,5 @@ ColumnLayout {
             Accessible.ignored: titled.told
         }
     }
-    Bar { id: bar; implicitHeight: 12 }
+    Bar { id: bar; implicitHeight: 12; Accessible.name: titled.title }
 }

@@ -24,6 +24,6 @@ ProgressCard {
             }
             GoalLooks { looks: card.view.looks; implicitWidth: 96; implicitHeight: 96 }
         }
-        Bar { element: card.view.bar; implicitHeight: 16 }
+        Bar { element: card.view.bar; implicitHeight: 16; Accessible.name: card.view.name.text }
     }
 }

@@ -1,0 +1,53 @@
+#include "shell/qt_private/choice_reader.h"
+
+#include "shell/qt_private/accessible_item.h"
+
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+
+namespace shell {
+namespace {
+
+// Qt's own reader of a dropdown, which reads the choice shown as the dropdown's text, and only that.
+class Choice_Reader : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value) {
+            return object()->property("displayText").toString();
+        }
+        return QAccessibleQuickItem::text(type);
+    }
+
+    // The choice cannot be edited in place: it is chosen from the list.
+    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleQuickItem::interface_cast(type);
+    }
+};
+
+bool Is_Dropdown(const QObject& object) {
+    for (const QMetaObject* type = object.metaObject(); type; type = type->superClass()) {
+        if (qstrcmp(type->className(), "QQuickComboBox") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
+    QQuickItem* item = Accessible_Item(object);
+    return item && Is_Dropdown(*item) ? new Choice_Reader(item) : nullptr;
+}
+
+} // namespace
+
+void Read_Dropdown_Choices() {
+    QAccessible::installFactory(&Make_Reader);
+}
+
+} // namespace shell

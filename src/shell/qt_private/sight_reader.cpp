@@ -1,0 +1,148 @@
+#include "shell/qt_private/sight_reader.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QHash>
+#include <QPointer>
+#include <QtQml/qqml.h>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+
+namespace shell {
+namespace {
+
+// The connection to the accessibility bus that Qt opens under this name, and the paths it gives objects.
+const QString Bus_Name = QStringLiteral("a11y");
+const QString Object_Path = QStringLiteral("/org/a11y/atspi/accessible/");
+const QString Root_Path = QStringLiteral("/org/a11y/atspi/accessible/root");
+
+QString Path_Of(QAccessibleInterface* reader) {
+    if (reader->role() == QAccessible::Application) {
+        return Root_Path;
+    }
+    return Object_Path + QString::number(QAccessible::uniqueId(reader));
+}
+
+QDBusArgument Reference(const QDBusConnection& bus, const QString& path) {
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << bus.baseService() << QDBusObjectPath(path);
+    reference.endStructure();
+    return reference;
+}
+
+// Sends a change of state as Qt sends those it knows: its name, the new value, nothing, the object, and
+// the application.
+void Send_State(const QDBusConnection& bus, QAccessibleInterface* reader, const QString& state, bool value) {
+    const QString path = Path_Of(reader);
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+    signal << state << int{value} << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(Reference(bus, path))))
+           << QVariant::fromValue(Reference(bus, Root_Path));
+    bus.send(signal);
+}
+
+// Whether each object a reader has been told of was last told to be in sight.
+QHash<const QObject*, bool>& Told() {
+    static QHash<const QObject*, bool> told;
+    return told;
+}
+
+// Tells whether the object is visible, and also whether it is showing unless Qt has just said so itself.
+void Tell_Sight(QAccessibleInterface* reader, bool showing_told) {
+    const QDBusConnection bus(Bus_Name);
+    if (!reader || !reader->isValid() || !bus.isConnected()) {
+        return;
+    }
+    const QAccessible::State state = reader->state();
+    const bool visible = !state.invisible;
+    auto told = Told().find(reader->object());
+    if (told != Told().end() && *told == visible && !showing_told) {
+        return;
+    }
+    Told().insert(reader->object(), visible);
+    Send_State(bus, reader, QStringLiteral("visible"), visible);
+    if (!showing_told) {
+        Send_State(bus, reader, QStringLiteral("showing"), visible && !state.offscreen);
+    }
+}
+
+void Tell_Later(QQuickItem* item) {
+    QMetaObject::invokeMethod(
+        item, [item] { Tell_Sight(QAccessible::queryAccessibleInterface(item), false); }, Qt::QueuedConnection);
+}
+
+void Tell_Selection(QAccessibleInterface* parent) {
+    const QDBusConnection bus(Bus_Name);
+    if (!parent || !parent->isValid() || !bus.isConnected()) {
+        return;
+    }
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface* child = parent->child(index);
+        if (child && child->isValid() && child->state().selectable) {
+            Send_State(bus, child, QStringLiteral("selected"), child->state().selected);
+        }
+    }
+}
+
+void Pass_On(QAccessibleEvent* event) {
+    // Qt's own bridge to the reader takes the event first: with no handler Qt hands it there.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Pass_On);
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
+        Tell_Sight(event->accessibleInterface(), true);
+    } else if (type == QAccessible::StateChanged &&
+               static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().selected) {
+        // Qt passes on no change of selection, so a reader would go on hearing the tab that was open. Once
+        // the change has settled, the one chosen and those beside it are told.
+        QAccessibleInterface* reader = event->accessibleInterface();
+        QAccessibleInterface* parent = reader && reader->isValid() ? reader->parent() : nullptr;
+        if (QObject* row = parent ? parent->object() : nullptr) {
+            QMetaObject::invokeMethod(
+                row, [row] { Tell_Selection(QAccessible::queryAccessibleInterface(row)); }, Qt::QueuedConnection);
+        }
+    }
+}
+
+// Qt changes what it reads of an item as its opacity reaches nothing, as it is ignored or no longer is, and
+// as it leaves the window, and tells nobody. So each item a reader meets is watched for those. Makes no
+// reader of its own.
+QAccessibleInterface* Watch(const QString& /*class_name*/, QObject* object) {
+    auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
+    if (!item) {
+        return nullptr;
+    }
+    QObject::connect(item, &QQuickItem::opacityChanged, item, [item] {
+        // An item fading in or out changes opacity each frame; only reaching nothing, or leaving it, matters.
+        if (qFuzzyIsNull(item->opacity()) == Told().value(item, true)) {
+            Tell_Later(item);
+        }
+    });
+    QObject::connect(item, &QQuickItem::windowChanged, item, [item] { Tell_Later(item); });
+    QObject::connect(item, &QObject::destroyed, [item] { Told().remove(item); });
+    if (auto* attached = qobject_cast<QQuickAccessibleAttached*>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, false))) {
+        QObject::connect(attached, &QQuickAccessibleAttached::ignoredChanged, item, [item] { Tell_Later(item); });
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Tell_Readers_Of_Sight() {
+    static const bool installed = [] {
+        QAccessible::installUpdateHandler(&Pass_On);
+        QAccessible::installFactory(&Watch);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace shell

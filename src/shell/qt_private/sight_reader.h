@@ -1,0 +1,12 @@
+// What assistive technology is told as an object comes into sight or leaves it.
+#pragma once
+
+namespace shell {
+
+// Qt 6.4 tells a reader only that an item is showing or no longer is, while readers keep whether it
+// is visible from what they were told before, and so go on reading what has gone and passing over
+// what came back. After this, each such change is told as both. Call it before the first screen is
+// built; again does nothing more. A change of selection, which Qt 6.4 tells no reader either, is told too.
+void Tell_Readers_Of_Sight();
+
+} // namespace shell
