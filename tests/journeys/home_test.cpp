@@ -271,7 +271,7 @@ TEST_P(Home_Early_Input, The_wheel_turned_in_the_frame_home_opens_moves_home_as_
         const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(phone.clock.elapsed).count();
         for (int notch = 0; notch < 4; ++notch) {
             QWheelEvent wheel(point, point, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            wheel.setTimestamp(now + static_cast<decltype(now)>(notch) * 4);
+            wheel.setTimestamp(now + static_cast<std::chrono::milliseconds::rep>(notch) * 4);
             QCoreApplication::sendEvent(&driver->Get_Window(), &wheel);
         }
         // The phone draws each frame of the throw that follows.
