@@ -80,6 +80,9 @@ class Reader:
         # The bars whose value a reader heard change while they were out of sight.
         self.unseen_values = []
         pyatspi.Registry.registerEventListener(self.valued, "object:property-change:accessible-value")
+        # The descriptions a reader was told of as they changed, which it says of the object in focus.
+        self.descriptions = []
+        pyatspi.Registry.registerEventListener(self.described, "object:property-change:accessible-description")
 
     def heard(self, event):
         if event.detail1:
@@ -94,6 +97,9 @@ class Reader:
 
     def chosen(self, event):
         self.selections.insert(0, (event.source, bool(event.detail1)))
+
+    def described(self, event):
+        self.descriptions.append((event.source, event.any_data))
 
     def told_selected(self, accessible):
         return next((selected for source, selected in self.selections if source == accessible), None)
@@ -251,6 +257,60 @@ class Screen_Reader(unittest.TestCase):
         self.assertEqual(text.getText(0, text.characterCount), row)
         self.assertEqual(box.description, "")
 
+    def refuse_a_pick(self):
+        """Ticks one option more than the question takes: the refused one is heard saying why."""
+        reader = self.reader
+        boxes = [a for a in reader.shown() if a.getRoleName() == "check box"]
+        hint = next(a.name for a in reader.shown() if a.name.startswith("Choose up to"))
+        limit = int(hint.split()[-1].rstrip("."))
+        self.assertGreater(len(boxes), limit)
+        for box in boxes[:limit + 1]:
+            reader.descriptions.clear()
+            reader.act(box, "Toggle")
+            reader.pump(0.6)
+        refused = boxes[limit]
+        self.assertNotIn("checked", reader.states(refused))
+        self.assertEqual(refused.description, hint)
+        self.assertIn((refused, hint), reader.descriptions)
+        # Those chosen say nothing of it, and the refused one says it again at each try.
+        self.assertEqual([a.description for a in boxes[:limit]], [""] * limit)
+        reader.descriptions.clear()
+        reader.act(refused, "Toggle")
+        reader.pump(0.6)
+        self.assertIn((refused, hint), reader.descriptions)
+        for box in boxes[:limit]:
+            reader.act(box, "Toggle")
+            reader.pump(0.6)
+        self.assertEqual([a for a in boxes if "checked" in reader.states(a)], [])
+
+    def names(self):
+        """The names typed in the welcome, as Settings shows them: each field is heard with its text."""
+        reader = self.reader
+        # Back to home through whatever the check-in leads to.
+        for _ in range(6):
+            names = [a.name for a in reader.shown()]
+            if "Settings" in names:
+                break
+            self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!", "Close") if n in names)))
+            reader.pump(2)
+        self.visit("Settings", lambda: self.click(reader.find(None, "Settings")), whole=False)
+        self.arrive("Your names", lambda: self.click(reader.find("push button", "Your names")))
+        fields = [a for a in reader.shown() if a.getRoleName() == "text"]
+        heard = []
+        for field in fields:
+            text = field.queryText()
+            heard.append((field.name, text.getText(0, text.characterCount), field.description))
+        self.assertEqual(heard, [("Your name", "Maya", ""), ("Your partner’s name", "Tom", "")])
+        # Emptied, a field gives its example, as in the welcome; typed in again, its text.
+        self.click(fields[1])
+        self.key("ctrl+a")
+        self.key("BackSpace")
+        reader.pump(0.6)
+        self.assertNotEqual(fields[1].description, "")
+        subprocess.run(["xdotool", "type", "--delay", "30", "Tom"], check=True)
+        reader.pump(0.6)
+        self.assertEqual(fields[1].description, "")
+
     def profile(self):
         return json.loads((self.data / "File_Profile.txt").read_text())["databaseInfoProfile"][0]
 
@@ -300,6 +360,8 @@ class Screen_Reader(unittest.TestCase):
                 reader.pump(0.6)
             self.visit(heading, lambda: self.click(reader.find("push button", way_on)))
             reader.pump(0.5)
+            if heading == "What sounds most like you?":
+                self.refuse_a_pick()
             if heading == "Where are you two at?":
                 self.choose_by_pointer(reader.find("combo box", heading))
         for index, name in enumerate(["Maya", "Tom"]):
@@ -402,6 +464,8 @@ class Screen_Reader(unittest.TestCase):
         self.arrive("Day 1 of your streak", lambda: self.click(reader.find("push button", "Streak: 1")))
         dialog = reader.focused[-1].parent
         self.assertEqual((dialog.getRoleName(), dialog.name), ("dialog", "Day 1 of your streak"))
+        # Heard after its name: what it means, and the one day done, today.
+        self.assertRegex(reader.focused[-1].description, r"^\S.*\. Done: \w+$", reader.describe())
         within = [dialog] + reader.reachable(dialog)
         beneath = [a for a in reader.reachable(reader.frame()) if a not in within]
         # What the reader passes by are the screens that are not shown, and home as one object with nothing in it.
@@ -418,6 +482,7 @@ class Screen_Reader(unittest.TestCase):
         self.assertEqual({(a.getRoleName(), a.name) for a in reader.shown() if a.name}, home)
 
         self.check_in()
+        self.names()
 
     def check_in(self):
         """Does a check-in from the Score tab to its result, as a reader hears it."""

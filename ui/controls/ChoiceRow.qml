@@ -14,6 +14,10 @@ Tap {
     // are; a rank of 0 shows none.
     property int rank: 0
     property int picks: 0
+    // Heard when a press leaves the option unchosen, as where the question takes no more picks: the
+    // row shows nothing new then, so a reader would hear only that it is still not chosen.
+    property string refusal
+    property bool refused: false
 
     horizontalPadding: 16
     verticalPadding: detail ? 10 : 16
@@ -22,7 +26,22 @@ Tap {
     on: chosen
     heardAs: multiple ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: text + (rank > 0 ? ", " + Loc.text("Achievement-Detail_Value").replace("{0}", rank).replace("{1}", Math.max(rank, picks)) : "")
-    Accessible.description: detail
+    Accessible.description: refused ? refusal : detail
+    onClicked: if (!chosen && refusal !== "") answer.restart()
+    onChosenChanged: refused = false
+    onActiveFocusChanged: refused = false
+
+    // The rules have answered the press once the values it changed have come back.
+    Timer {
+        id: answer
+
+        interval: 0
+        onTriggered: {
+            // Told again each time, as a reader says a description only as it changes.
+            row.refused = false;
+            row.refused = !row.chosen;
+        }
+    }
 
     background: Rectangle {
         radius: row.radius

@@ -8,6 +8,9 @@ T.TextField {
     id: field
 
     required property var element
+    // Shown while the field is empty. Not the field's placeholderText, which Qt 6.4 also makes the
+    // field's description from then on, so that a filled field would go on being heard as its example.
+    readonly property string example: element.placeholder
 
     Layout.fillWidth: true
     implicitHeight: Theme.buttonHeight
@@ -15,7 +18,6 @@ T.TextField {
     rightPadding: 16
     verticalAlignment: TextInput.AlignVCenter
     text: element.text
-    placeholderText: element.placeholder
     maximumLength: element.limit > 0 ? element.limit : 32767
     color: Theme.ink
     selectionColor: Theme.lilac
@@ -23,9 +25,9 @@ T.TextField {
     selectByMouse: true
     font.family: Theme.sans
     font.pixelSize: Theme.action
-    Accessible.name: placeholderText
+    Accessible.name: example
     // The example shows only while the field is empty, and is heard only then, where it is not the name.
-    Accessible.description: !text && Accessible.name !== placeholderText ? placeholderText : ""
+    Accessible.description: !text && Accessible.name !== example ? example : ""
     onTextEdited: element.report("text", text)
     onActiveFocusChanged: element.report("editing", activeFocus)
     onAccepted: frame.goOn(field)
@@ -38,7 +40,7 @@ T.TextField {
     Label {
         anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
         visible: !field.text && !field.preeditText
-        text: field.placeholderText
+        text: field.example
         tone: Theme.mutedInk
         size: Theme.action
         lineHeight: 1

@@ -13,6 +13,9 @@ ColumnLayout {
     Caption { element: question.view.hint }
     // The options are heard as a group named by their question, so that each "Yes" says what it answers.
     ItemColumn {
+        // What a reader hears as an option is refused: the hint, which says how many may be chosen.
+        readonly property string refusal: question.view.hint.active ? question.view.hint.text : ""
+
         Layout.topMargin: 8
         holder: question.view.options
         spacing: 8

@@ -11,4 +11,6 @@ ChoiceRow {
     multiple: view.multiple
     rank: view.rank
     picks: view.picks
+    // From the column of options that holds this one's slot.
+    refusal: parent?.parent?.refusal ?? ""
 }

@@ -15,6 +15,8 @@ Page {
     // Heard as a dialog, as a sheet is.
     Accessible.role: Accessible.Dialog
     Accessible.name: heard
+    // Heard after its name: what the streak means, and the days done this week.
+    subject: [panel.description.text, marks.heard].filter(text => text !== "").join(". ")
 
     Rectangle {
         id: card
@@ -67,7 +69,7 @@ Page {
                 Card {
                     border.width: 0
 
-                    WeekMarks { week: page.panel.week }
+                    WeekMarks { id: marks; week: page.panel.week }
                 }
                 Spare {}
             }

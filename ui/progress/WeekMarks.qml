@@ -21,11 +21,6 @@ Item {
         return done.length > 0 ? Loc.text("System_Done") + ": " + done.join(", ") : "";
     }
 
-    component WeekDay: Item {
-        required property var view
-        required property int index
-    }
-
     Layout.fillWidth: true
     implicitHeight: size + 22
     Accessible.role: Accessible.StaticText

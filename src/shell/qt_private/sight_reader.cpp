@@ -47,6 +47,17 @@ void Send_State(const QDBusConnection& bus, QAccessibleInterface* reader, const 
     bus.send(signal);
 }
 
+// Tells a new description with the description itself, which a reader says of the object in focus.
+void Send_Description(const QDBusConnection& bus, QAccessibleInterface* reader) {
+    const QString path = Path_Of(reader);
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(reader->text(QAccessible::Description)))
+           << QVariant::fromValue(Reference(bus, Root_Path));
+    bus.send(signal);
+}
+
 // Whether each object a reader has been told of was last told to be in sight.
 QHash<const QObject*, bool>& Told() {
     static QHash<const QObject*, bool> told;
@@ -91,6 +102,16 @@ void Tell_Selection(QAccessibleInterface* parent) {
 }
 
 void Pass_On(QAccessibleEvent* event) {
+    // Qt 6.4 tells a new description with the object's own path where the text belongs, so a reader
+    // that says it says nothing. This one is told here alone.
+    if (event->type() == QAccessible::DescriptionChanged) {
+        const QDBusConnection bus(Bus_Name);
+        QAccessibleInterface* reader = event->accessibleInterface();
+        if (reader && reader->isValid() && bus.isConnected()) {
+            Send_Description(bus, reader);
+        }
+        return;
+    }
     // Qt's own bridge to the reader takes the event first: with no handler Qt hands it there.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
