@@ -80,9 +80,10 @@ class Reader:
         # The bars whose value a reader heard change while they were out of sight.
         self.unseen_values = []
         pyatspi.Registry.registerEventListener(self.valued, "object:property-change:accessible-value")
-        # The descriptions a reader was told of as they changed, which it says of the object in focus.
+        # The names and descriptions a reader was told of as they changed, which it says of the object in focus.
         self.descriptions = []
-        pyatspi.Registry.registerEventListener(self.described, "object:property-change:accessible-description")
+        pyatspi.Registry.registerEventListener(self.described, "object:property-change:accessible-description",
+                                               "object:property-change:accessible-name")
 
     def heard(self, event):
         if event.detail1:
@@ -99,7 +100,7 @@ class Reader:
         self.selections.insert(0, (event.source, bool(event.detail1)))
 
     def described(self, event):
-        self.descriptions.append((event.source, event.any_data))
+        self.descriptions.append((event.type.split("-")[-1], event.source, event.any_data))
 
     def told_selected(self, accessible):
         return next((selected for source, selected in self.selections if source == accessible), None)
@@ -271,13 +272,18 @@ class Screen_Reader(unittest.TestCase):
         refused = boxes[limit]
         self.assertNotIn("checked", reader.states(refused))
         self.assertEqual(refused.description, hint)
-        self.assertIn((refused, hint), reader.descriptions)
-        # Those chosen say nothing of it, and the refused one says it again at each try.
+        self.assertIn(("description", refused, hint), reader.descriptions)
+        # Those chosen say nothing of it, and the refused one says it again at each try, here by the keyboard.
         self.assertEqual([a.description for a in boxes[:limit]], [""] * limit)
+        for _ in range(12):
+            if "focused" in reader.states(refused):
+                break
+            self.key("Tab")
+            reader.pump(0.3)
         reader.descriptions.clear()
-        reader.act(refused, "Toggle")
+        self.key("space")
         reader.pump(0.6)
-        self.assertIn((refused, hint), reader.descriptions)
+        self.assertIn(("description", refused, hint), reader.descriptions)
         for box in boxes[:limit]:
             reader.act(box, "Toggle")
             reader.pump(0.6)
@@ -465,7 +471,7 @@ class Screen_Reader(unittest.TestCase):
         dialog = reader.focused[-1].parent
         self.assertEqual((dialog.getRoleName(), dialog.name), ("dialog", "Day 1 of your streak"))
         # Heard after its name: what it means, and the one day done, today.
-        self.assertRegex(reader.focused[-1].description, r"^\S.*\. Done: \w+$", reader.describe())
+        self.assertRegex(reader.focused[-1].description, r"^\S.*[^.]\. Done: \w+\.$", reader.describe())
         within = [dialog] + reader.reachable(dialog)
         beneath = [a for a in reader.reachable(reader.frame()) if a not in within]
         # What the reader passes by are the screens that are not shown, and home as one object with nothing in it.
@@ -523,9 +529,12 @@ class Screen_Reader(unittest.TestCase):
                 reader.pump(0.5)
             for name in names:
                 reader.changes.clear()
+                reader.descriptions.clear()
                 self.key(move)
                 reader.pump(0.6)
                 told = {kind for kind, a in reader.changes if a == scales[scale]}
+                # The new name is told with its words, which a reader says of the scale in focus.
+                self.assertIn(("name", scales[scale], name), reader.descriptions)
                 heard.append((scales[scale].name, scales[scale].queryValue().currentValue, told))
         self.assertEqual(heard, [("Maya: Between Partly and Very much", 4, {"accessible-value"}),
                                  ("Maya: Very much", 5, {"accessible-value"}),

@@ -16,7 +16,8 @@ Page {
     Accessible.role: Accessible.Dialog
     Accessible.name: heard
     // Heard after its name: what the streak means, and the days done this week.
-    subject: [panel.description.text, marks.heard].filter(text => text !== "").join(". ")
+    subject: [panel.description.text, marks.heard].filter(text => text !== "")
+        .map(text => /[.!?…]$/.test(text) ? text : text + ".").join(" ")
 
     Rectangle {
         id: card

@@ -47,13 +47,13 @@ void Send_State(const QDBusConnection& bus, QAccessibleInterface* reader, const 
     bus.send(signal);
 }
 
-// Tells a new description with the description itself, which a reader says of the object in focus.
-void Send_Description(const QDBusConnection& bus, QAccessibleInterface* reader) {
+// Tells a new name or description with the text itself, which a reader says of the object in focus.
+void Send_Text(const QDBusConnection& bus, QAccessibleInterface* reader, QAccessible::Text type) {
     const QString path = Path_Of(reader);
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(reader->text(QAccessible::Description)))
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("PropertyChange"));
+    signal << (type == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"))
+           << 0 << 0 << QVariant::fromValue(QDBusVariant(reader->text(type)))
            << QVariant::fromValue(Reference(bus, Root_Path));
     bus.send(signal);
 }
@@ -102,13 +102,14 @@ void Tell_Selection(QAccessibleInterface* parent) {
 }
 
 void Pass_On(QAccessibleEvent* event) {
-    // Qt 6.4 tells a new description with the object's own path where the text belongs, so a reader
-    // that says it says nothing. This one is told here alone.
-    if (event->type() == QAccessible::DescriptionChanged) {
+    // Qt 6.4 tells a new name or description with the object's own path where the text belongs, so a
+    // reader that would say it says nothing. These are told here alone.
+    if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) {
         const QDBusConnection bus(Bus_Name);
         QAccessibleInterface* reader = event->accessibleInterface();
         if (reader && reader->isValid() && bus.isConnected()) {
-            Send_Description(bus, reader);
+            Send_Text(bus, reader,
+                      event->type() == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Description);
         }
         return;
     }

@@ -7,7 +7,7 @@ namespace shell {
 // is visible from what they were told before, and so go on reading what has gone and passing over
 // what came back. After this, each such change is told as both. Call it before the first screen is
 // built; again does nothing more. A change of selection, which Qt 6.4 tells no reader either, is told too,
-// and a new description with its text, where Qt 6.4 sends the object's path in its place.
+// and a new name or description with its text, where Qt 6.4 sends the object's path in its place.
 void Tell_Readers_Of_Sight();
 
 } // namespace shell
