@@ -60,8 +60,10 @@ Item {
 
     function settle() {
         // A control that has taken the focus meanwhile keeps it.
-        if (page.activeFocus && !unnamed.activeFocus)
+        if (page.activeFocus && !unnamed.activeFocus) {
+            retell();
             return;
+        }
         // The heading that the resting place says is not heard a second time.
         if (found)
             found.Accessible.ignored = false;
@@ -72,9 +74,24 @@ Item {
         resting.standsFor = null;
         next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
         next.ringed = next.standsFor !== null && settling.ringed;
+        next.said = heard;
+        next.told = subject;
         resting = next;
         next.focus = true;
     }
+
+    // A name or subject that changes and is not followed by an arrival within a moment is told by the
+    // place that has the focus. One that an arrival follows, as a card's turn is by its text once the
+    // card has slid in, is heard only as the other place takes the focus, and not twice.
+    function retell() {
+        if (!settling.running) {
+            resting.said = heard;
+            resting.told = subject;
+        }
+    }
+
+    onHeardChanged: retelling.restart()
+    onSubjectChanged: retelling.restart()
 
     function firstHeading(item) {
         for (let i = 0; i < item.children.length; ++i) {
@@ -107,11 +124,14 @@ Item {
         property bool ringed: false
         property Item ringShownOn: null
         readonly property bool chosen: host.resting === place
+        // What it says, given as it takes the focus.
+        property string said
+        property string told
 
         Accessible.role: Accessible.Heading
-        Accessible.name: chosen ? host.heard : ""
-        Accessible.description: chosen ? host.subject : ""
-        Accessible.ignored: !chosen || host.heard === ""
+        Accessible.name: chosen ? said : ""
+        Accessible.description: chosen ? told : ""
+        Accessible.ignored: !chosen || said === ""
         Keys.onReturnPressed: event => pass(event)
         Keys.onEnterPressed: event => pass(event)
         Keys.onSpacePressed: event => pass(event)
@@ -147,6 +167,13 @@ Item {
     Item { id: unnamed }
     Rest { id: restA; host: arrival; focus: true }
     Rest { id: restB; host: arrival }
+
+    Timer {
+        id: retelling
+
+        interval: 1000
+        onTriggered: arrival.retell()
+    }
 
     Timer {
         id: settling
