@@ -39,6 +39,10 @@ FocusScope {
     // sight, with nothing in it; a page with no role of its own stands in the tree only then.
     property bool hiddenFromReader: false
     readonly property var safeAnchors: canvas.safeArea.anchors
+    // Set on a page with nothing to scroll and no control, such as the splash: it then has neither the
+    // scrolling keys nor the ring's return, which know the controls by their types, so that its first
+    // frame waits for none of those types.
+    property bool plain: false
 
     // Tells a screen reader where the couple now is, as a step of the page shows.
     function arrive() {
@@ -47,7 +51,7 @@ FocusScope {
 
     focus: true
     Accessible.ignored: !hiddenFromReader && Accessible.role === Accessible.NoRole
-    Keys.forwardTo: [pageKeys, scrollKeys]
+    Keys.forwardTo: scrollKeys.item ? [pageKeys, scrollKeys.item] : [pageKeys]
     onShownChanged: {
         if (!shown)
             return;
@@ -76,8 +80,15 @@ FocusScope {
         backward: page.backward
         forward: page.forward
     }
-    ScrollKeys { id: scrollKeys; content: safePanel }
-    RingOnReturn { page: page }
+    // Loaded by their files' names, so that a plain page compiles neither.
+    Loader {
+        id: scrollKeys
+
+        Component.onCompleted: if (!page.plain) setSource("ScrollKeys.qml", { content: safePanel })
+    }
+    Loader {
+        Component.onCompleted: if (!page.plain) setSource("RingOnReturn.qml", { page: page })
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -11,6 +11,7 @@ Page {
 
     color: Theme.blush
     entrance: 0
+    plain: true
 
     Picture {
         id: sofa
