@@ -309,7 +309,13 @@ def main():
         repaints, idle_cpu = bench.idle(new_profile)
         memory = bench.memory(new_profile)
         journey = bench.journey()
-        long_names_journey = bench.journey("--long-names")
+        # A card tap takes a few milliseconds, so one blip of the machine would decide one journey's median:
+        # the two kinds of journey are taken in turn, as often as the starts, and their medians compared.
+        short_cards, long_cards = [card_taps(journey)], []
+        for index in range(runs):
+            long_cards.append(card_taps(bench.journey("--long-names")))
+            if index + 1 < runs:
+                short_cards.append(card_taps(bench.journey()))
         stores = bench.stores()
     finally:
         display.close()
@@ -323,7 +329,7 @@ def main():
         "old_profile": (old_home_ready, "ms", new_home_ready, 1.25, "a new profile's home_ready"),
         # The name alone makes the profile larger than five years of use, which is read and written at the start.
         "long_name": (long_name_home_ready, "ms", new_home_ready, 1.5, "a new profile's home_ready"),
-        "long_name_cards": (card_taps(long_names_journey), "ms", card_taps(journey), 1.5,
+        "long_name_cards": (statistics.median(long_cards), "ms", statistics.median(short_cards), 1.5,
                             "the same with short names"),
         "tap_p99": (p99([tap["ms"] for tap in journey["taps"]]), "ms", floor_first_frame, 1, "the floor's first frame"),
         "frame_p99": (p99(journey["frames_ms"]), "ms", FRAME_MS_AT_60_HZ, 0.5, "a 60 Hz frame"),
@@ -331,8 +337,9 @@ def main():
         "save": (save["real_time"], "ms", save["bare_ms"], 4, "a bare write, sync and rename"),
     }
 
-    print(f"All measured in this run. Starts are the median of {runs}, each from the process's start; the journey,")
-    print("the walk for the memory figure and the rest on the home screen run once.")
+    print(f"All measured in this run. Starts are the median of {runs}, each from the process's start, and so are")
+    print("the card taps of the two journeys; the journey's other figures, the walk for the memory figure and the")
+    print("rest on the home screen run once.")
     print(f"{'key':<14} {'figure':>12} {'floor':>12} {'at most':>12}  {'':<4} the bound")
     missed = 0
     for key, (value, unit, floor, times, floor_is) in figures.items():
