@@ -30,18 +30,9 @@ public:
     }
 };
 
-bool Is_Dropdown(const QObject& object) {
-    for (const QMetaObject* type = object.metaObject(); type; type = type->superClass()) {
-        if (qstrcmp(type->className(), "QQuickComboBox") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
     QQuickItem* item = Accessible_Item(object);
-    return item && Is_Dropdown(*item) ? new Choice_Reader(item) : nullptr;
+    return item && item->inherits("QQuickComboBox") ? new Choice_Reader(item) : nullptr;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QHash>
-#include <QPointer>
 #include <QtQml/qqml.h>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -36,26 +35,32 @@ QDBusArgument Reference(const QDBusConnection& bus, const QString& path) {
     return reference;
 }
 
-// Sends a change of state as Qt sends those it knows: its name, the new value, nothing, the object, and
-// the application.
-void Send_State(const QDBusConnection& bus, QAccessibleInterface* reader, const QString& state, bool value) {
+// Whether a reader can be told of the object: the bus is there, and the object still is.
+bool Can_Tell(const QDBusConnection& bus, QAccessibleInterface* reader) {
+    return reader && reader->isValid() && bus.isConnected();
+}
+
+// Sends an object's event as Qt sends those it knows: its kind, two numbers, its data, and the application.
+void Send(const QDBusConnection& bus, QAccessibleInterface* reader, const QString& member, const QString& kind,
+          int number, const QVariant& data) {
     const QString path = Path_Of(reader);
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
-    signal << state << int{value} << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(Reference(bus, path))))
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
+    signal << kind << number << 0 << QVariant::fromValue(QDBusVariant(data))
            << QVariant::fromValue(Reference(bus, Root_Path));
     bus.send(signal);
 }
 
-// Tells a new name or description with the text itself, which a reader says of the object in focus.
+// A change of state carries the new value and the object itself.
+void Send_State(const QDBusConnection& bus, QAccessibleInterface* reader, const QString& state, bool value) {
+    Send(bus, reader, QStringLiteral("StateChanged"), state, int{value},
+         QVariant::fromValue(Reference(bus, Path_Of(reader))));
+}
+
+// A new name or description carries the text itself, which a reader says of the object in focus.
 void Send_Text(const QDBusConnection& bus, QAccessibleInterface* reader, QAccessible::Text type) {
-    const QString path = Path_Of(reader);
-    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("PropertyChange"));
-    signal << (type == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"))
-           << 0 << 0 << QVariant::fromValue(QDBusVariant(reader->text(type)))
-           << QVariant::fromValue(Reference(bus, Root_Path));
-    bus.send(signal);
+    Send(bus, reader, QStringLiteral("PropertyChange"),
+         type == QAccessible::Name ? QStringLiteral("accessible-name") : QStringLiteral("accessible-description"), 0,
+         reader->text(type));
 }
 
 // Whether each object a reader has been told of was last told to be in sight.
@@ -67,7 +72,7 @@ QHash<const QObject*, bool>& Told() {
 // Tells whether the object is visible, and also whether it is showing unless Qt has just said so itself.
 void Tell_Sight(QAccessibleInterface* reader, bool showing_told) {
     const QDBusConnection bus(Bus_Name);
-    if (!reader || !reader->isValid() || !bus.isConnected()) {
+    if (!Can_Tell(bus, reader)) {
         return;
     }
     const QAccessible::State state = reader->state();
@@ -90,7 +95,7 @@ void Tell_Later(QQuickItem* item) {
 
 void Tell_Selection(QAccessibleInterface* parent) {
     const QDBusConnection bus(Bus_Name);
-    if (!parent || !parent->isValid() || !bus.isConnected()) {
+    if (!Can_Tell(bus, parent)) {
         return;
     }
     for (int index = 0; index < parent->childCount(); ++index) {
@@ -102,14 +107,14 @@ void Tell_Selection(QAccessibleInterface* parent) {
 }
 
 void Pass_On(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
     // Qt 6.4 tells a new name or description with the object's own path where the text belongs, so a
     // reader that would say it says nothing. These are told here alone.
-    if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged) {
+    if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) {
         const QDBusConnection bus(Bus_Name);
-        QAccessibleInterface* reader = event->accessibleInterface();
-        if (reader && reader->isValid() && bus.isConnected()) {
-            Send_Text(bus, reader,
-                      event->type() == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Description);
+        if (Can_Tell(bus, event->accessibleInterface())) {
+            Send_Text(bus, event->accessibleInterface(),
+                      type == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Description);
         }
         return;
     }
@@ -117,7 +122,6 @@ void Pass_On(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&Pass_On);
-    const QAccessible::Event type = event->type();
     if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
         Tell_Sight(event->accessibleInterface(), true);
     } else if (type == QAccessible::StateChanged &&
