@@ -25,7 +25,7 @@ Tap {
     exclusive: !multiple
     on: chosen
     heardAs: multiple ? Accessible.CheckBox : Accessible.RadioButton
-    Accessible.name: text + (rank > 0 ? ", " + Loc.text("Achievement-Detail_Value").replace("{0}", rank).replace("{1}", Math.max(rank, picks)) : "")
+    Accessible.name: text + (rank > 0 ? ", " + Loc.format("Achievement-Detail_Value", rank, Math.max(rank, picks)) : "")
     Accessible.description: refused ? refusal : detail
     onClicked: if (!chosen && refusal !== "") answer.restart()
     onChosenChanged: refused = false

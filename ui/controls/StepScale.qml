@@ -44,8 +44,8 @@ T.Slider {
         while (above < words.length && !words[above])
             ++above;
         if (below >= 0 && above < words.length)
-            return Loc.text("Scale_Between").replace("{0}", words[below]).replace("{1}", words[above]);
-        return Loc.text("Achievement-Detail_Value").replace("{0}", position + 1).replace("{1}", positions);
+            return Loc.format("Scale_Between", words[below], words[above]);
+        return Loc.format("Achievement-Detail_Value", position + 1, positions);
     }
 
     background: Item {

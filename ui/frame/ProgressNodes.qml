@@ -23,7 +23,7 @@ Row {
     visible: holder.active
     spacing: 6
     Accessible.role: Accessible.StaticText
-    Accessible.name: reached > 0 ? Loc.text("Welcome_Step").replace("{0}", reached).replace("{1}", nodes.count) : ""
+    Accessible.name: reached > 0 ? Loc.format("Welcome_Step", reached, nodes.count) : ""
     Accessible.ignored: reached === 0
 
     Repeater {

@@ -10,7 +10,7 @@ Row {
     property int size: 22
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: Loc.text("Achievement-Stars").replace("{0}", badge.reached).replace("{1}", badge.tiers)
+    Accessible.name: Loc.format("Achievement-Stars", badge.reached, badge.tiers)
 
     Repeater {
         model: stars.badge.tiers
