@@ -8,6 +8,7 @@
 #include "shell/qml/shell.h"
 #include "shell/qt_private/choice_reader.h"
 #include "shell/qt_private/covered_reader.h"
+#include "shell/qt_private/item_reader.h"
 #include "shell/qt_private/progress_reader.h"
 #include "shell/qt_private/scale_reader.h"
 #include "shell/qt_private/sight_reader.h"
@@ -46,6 +47,7 @@ void Add_Fonts(platform::Log& log) {
 
 Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
+    Read_Items_In_Place();
     Read_Progress_Values();
     Read_Worded_Scales();
     Hide_Covered_Screens();

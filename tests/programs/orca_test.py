@@ -29,6 +29,9 @@ class Step:
     keys: list
     heard: list = field(default_factory=list)
     unheard: list = field(default_factory=list)
+    # Orca's flat review of the window, by the Orca that has listened since the start, must read what a newly
+    # started one reads. This restarts Orca after the step.
+    afresh: bool = False
 
 
 # Orca names what it says of a control after the control: "Next push button.", "This week heading.".
@@ -41,6 +44,7 @@ WALK = [
     Step("The first name", ["to:Your name", "type:Maya"], heard=[r"^Your name text\."]),
     Step("The second name", ["to:Your partner’s name", "type:Tom"], heard=[r"^Your partner’s name text\."]),
     Step("The names lead to the gift", ["to:Next", "Return"], heard=[r"^Maya and Tom, this is for you heading\.$"]),
+    Step("The gift reads whole", ["review"], heard=[r"^Back$", r"^Open our gift$"], afresh=True),
     Step("The gift opens home", ["to:Open our gift", "Return"], heard=[r"^This week heading\.$"]),
 ]
 
@@ -71,7 +75,7 @@ class First_Evening_Heard(unittest.TestCase):
             if key.startswith("to:"):
                 heard += self.tab_to(key[3:])
             elif key == "review":
-                heard += desktop.keys("KP_Add KP_Add", quiet=1.5)
+                heard += self.review()
             else:
                 heard += desktop.keys(key)
         return heard
@@ -85,10 +89,18 @@ class First_Evening_Heard(unittest.TestCase):
                 return heard
         self.fail(f"Tab never reaches {name!r}: {heard}")
 
+    def review(self):
+        return self.desktop.keys("KP_Add KP_Add", quiet=1.5)
+
     def test_a_first_evening_by_keyboard_is_heard_as_it_is(self):
         self.started = False
         for step in WALK:
             heard = self.press(step.keys)
+            if step.afresh:
+                running = self.review()
+                self.desktop.restart_orca()
+                with self.subTest(step.name, afresh=True):
+                    self.assertEqual(running, self.review(), "the Orca that has run since the start reads otherwise")
             with self.subTest(step.name):
                 at = 0
                 for pattern in step.heard:

@@ -6,6 +6,7 @@ manager (openbox) and Orca, whose voice is speech_log.py: it makes no sound and 
 
     listen.py start DIR [--display N] -- BIN [ARGS...]   starts it all in DIR, then the app, and focuses its window
     listen.py keys DIR KEY...                          presses the keys and prints what Orca said meanwhile
+    listen.py restart-orca DIR                         ends Orca and starts a new one, to hear what it reads afresh
     listen.py stop DIR                                 ends all that start started
 
 Keys are xdotool's names (Tab, Return, shift+Tab, KP_8, ...), several in one argument pressed at once in a row
@@ -56,6 +57,8 @@ class Desktop:
         saved = json.loads(self.state.read_text()) if self.state.exists() else {}
         self.environment = saved.get("environment", {})
         self.pids = saved.get("pids", [])
+        self.orca = saved.get("orca")
+        self.restarts = saved.get("restarts", 0)
         self.speech = self.folder / "speech.log"
         # The processes this object started itself, which it waits for as they end.
         self.processes = {}
@@ -96,18 +99,30 @@ class Desktop:
     def stop(self):
         """Ends what start started, the last first."""
         for pid in reversed(self.pids):
-            for signal_number in (signal.SIGTERM, signal.SIGKILL):
-                try:
-                    os.killpg(pid, signal_number)
-                except (ProcessLookupError, PermissionError):
-                    try:
-                        os.kill(pid, signal_number)
-                    except ProcessLookupError:
-                        break
-                if not self._waits_on(pid, 3):
-                    break
+            self._end(pid)
         self.pids = []
         self._save()
+
+    def _end(self, pid):
+        for signal_number in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(pid, signal_number)
+            except (ProcessLookupError, PermissionError):
+                try:
+                    os.kill(pid, signal_number)
+                except ProcessLookupError:
+                    return
+            if not self._waits_on(pid, 3):
+                return
+
+    def restart_orca(self):
+        """Ends Orca and starts a new one, which knows nothing of the app yet but what it asks of it now."""
+        self.pids.remove(self.orca)
+        self._end(self.orca)
+        self.speech.write_text("")
+        self.restarts += 1
+        self._orca(self.folder / "orca-settings", 30)
+        self.settle(quiet=1.5)
 
     # Keys and what Orca said.
 
@@ -139,9 +154,13 @@ class Desktop:
             elif time.monotonic() - since >= quiet:
                 return
 
+    def debug_log(self):
+        """Orca's own log of what it was told and did: orca-debug.txt, and orca-debug-N.txt after N restarts."""
+        return self.folder / (f"orca-debug-{self.restarts}.txt" if self.restarts else "orca-debug.txt")
+
     def busy(self):
         """How much Orca has said and logged so far."""
-        log = self.folder / "orca-debug.txt"
+        log = self.debug_log()
         return self.speech.stat().st_size, log.stat().st_size if log.exists() else 0
 
     def said_since(self, offset):
@@ -198,7 +217,7 @@ class Desktop:
                     raise Unavailable(f"another Orca of this user runs (pid {other_orcas()}), and one user runs one")
                 time.sleep(1)
             with (self.folder / "orca-out.txt").open("w") as out:
-                orca = self._launch(["orca", "-u", str(settings), f"--debug-file={self.folder / 'orca-debug.txt'}"],
+                orca = self._launch(["orca", "-u", str(settings), f"--debug-file={self.debug_log()}"],
                                     stdout=out, stderr=subprocess.STDOUT)
             # Orca says it is on once its voice is ready.
             for _ in range(300):
@@ -206,6 +225,8 @@ class Desktop:
                     break
                 time.sleep(0.1)
             if orca.poll() is None and self.said_since(0):
+                self.orca = orca.pid
+                self._save()
                 return
             self.pids.remove(orca.pid)
             self.processes.pop(orca.pid)
@@ -239,7 +260,8 @@ class Desktop:
         return process
 
     def _save(self):
-        self.state.write_text(json.dumps({"environment": self.environment, "pids": self.pids}))
+        self.state.write_text(json.dumps({"environment": self.environment, "pids": self.pids, "orca": self.orca,
+                                           "restarts": self.restarts}))
 
     @staticmethod
     def _until(ready, seconds, failure):
@@ -271,7 +293,7 @@ class Desktop:
 def main(arguments):
     # What start starts outlives this process, as it should.
     warnings.simplefilter("ignore", ResourceWarning)
-    if len(arguments) < 2 or arguments[0] not in ("start", "keys", "stop"):
+    if len(arguments) < 2 or arguments[0] not in ("start", "keys", "restart-orca", "stop"):
         sys.exit(__doc__)
     command, desktop = arguments[0], Desktop(arguments[1])
     rest = arguments[2:]
@@ -287,6 +309,8 @@ def main(arguments):
             sys.exit(f"listen.py: {reason}")
     elif command == "keys":
         print("\n".join(desktop.keys(*rest)))
+    elif command == "restart-orca":
+        desktop.restart_orca()
     else:
         desktop.stop()
 

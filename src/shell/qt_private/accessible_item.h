@@ -1,6 +1,7 @@
 // The items of a screen that assistive technology meets.
 #pragma once
 
+#include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace shell {
@@ -12,5 +13,17 @@ inline QQuickItem* Accessible_Item(QObject* object) {
     auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
     return item && QQuickItemPrivate::get(item)->isAccessible ? item : nullptr;
 }
+
+// Qt 6.4 tells a reader that an object can say where it stands on the screen only while the object has a
+// place there, and a reader asks that once: an item it first met out of sight, as a page that had not yet
+// opened, could say nothing of its place to the reader's end, and flat review passed it over. This reader
+// gives an item out of sight the place it would have, at least one pixel wide; what it says of the item's
+// sight is Qt's. Every reader of ours of an item builds on it. Where Qt asks again, this goes.
+class Item_Reader : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    [[nodiscard]] QRect rect() const override;
+};
 
 } // namespace shell

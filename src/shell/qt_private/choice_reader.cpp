@@ -2,21 +2,19 @@
 
 #include "shell/qt_private/accessible_item.h"
 
-#include <QtQuick/private/qaccessiblequickitem_p.h>
-
 namespace shell {
 namespace {
 
 // Qt's own reader of a dropdown, which reads the choice shown as the dropdown's text, and only that.
-class Choice_Reader : public QAccessibleQuickItem {
+class Choice_Reader : public Item_Reader {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using Item_Reader::Item_Reader;
 
     [[nodiscard]] QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Value) {
             return object()->property("displayText").toString();
         }
-        return QAccessibleQuickItem::text(type);
+        return Item_Reader::text(type);
     }
 
     // The choice cannot be edited in place: it is chosen from the list.
@@ -26,7 +24,7 @@ public:
         if (type == QAccessible::TextInterface) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
-        return QAccessibleQuickItem::interface_cast(type);
+        return Item_Reader::interface_cast(type);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "shell/qt_private/covered_reader.h"
 
 #include "shell/qt_private/accessible_item.h"
+#include "shell/qt_private/sight_reader.h"
 
 #include <QtQml/qqml.h>
-#include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 
 namespace shell {
@@ -17,12 +17,12 @@ bool Is_Hidden(const QObject* object) {
 
 // Qt's own reader of an item, which while the item is hidden from the reader says it is not in sight and
 // offers none of what it holds.
-class Covered_Reader : public QAccessibleQuickItem {
+class Covered_Reader : public Item_Reader {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using Item_Reader::Item_Reader;
 
     [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleQuickItem::state();
+        QAccessible::State state = Item_Reader::state();
         if (Is_Hidden(object())) {
             state.invisible = true;
             state.focused = false;
@@ -30,17 +30,15 @@ public:
         }
         return state;
     }
-    [[nodiscard]] int childCount() const override {
-        return Is_Hidden(object()) ? 0 : QAccessibleQuickItem::childCount();
-    }
+    [[nodiscard]] int childCount() const override { return Is_Hidden(object()) ? 0 : Item_Reader::childCount(); }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
-        return Is_Hidden(object()) ? nullptr : QAccessibleQuickItem::child(index);
+        return Is_Hidden(object()) ? nullptr : Item_Reader::child(index);
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        return Is_Hidden(object()) ? -1 : QAccessibleQuickItem::indexOfChild(child);
+        return Is_Hidden(object()) ? -1 : Item_Reader::indexOfChild(child);
     }
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
-        return Is_Hidden(object()) ? nullptr : QAccessibleQuickItem::childAt(x, y);
+        return Is_Hidden(object()) ? nullptr : Item_Reader::childAt(x, y);
     }
 };
 
@@ -63,6 +61,8 @@ void Tell(QQuickItem* item) {
         Send(item, QAccessible::ObjectCreated);
     }
     Send(item, hidden ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    // What the item held leaves the tree with it, and comes back as new children.
+    Tell_Readers_Of_Places(item);
     QAccessibleInterface* reader = hidden ? nullptr : QAccessible::queryAccessibleInterface(item);
     for (int index = 0; reader && index < reader->childCount(); ++index) {
         if (QAccessibleInterface* child = reader->child(index)) {

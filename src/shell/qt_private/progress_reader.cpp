@@ -2,16 +2,14 @@
 
 #include "shell/qt_private/accessible_item.h"
 
-#include <QtQuick/private/qaccessiblequickitem_p.h>
-
 namespace shell {
 namespace {
 
 // Qt's own reader of an item, which offers the item's value also where it is heard as a progress bar,
 // between its `from` and `to`.
-class Progress_Reader : public QAccessibleQuickItem {
+class Progress_Reader : public Item_Reader {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using Item_Reader::Item_Reader;
 
     [[nodiscard]] QVariant minimumValue() const override { return object()->property("from"); }
     [[nodiscard]] QVariant maximumValue() const override { return object()->property("to"); }
@@ -20,7 +18,7 @@ public:
     // with any value move nothing.
     void setCurrentValue(const QVariant& value) override {
         if (role() != QAccessible::ProgressBar) {
-            QAccessibleQuickItem::setCurrentValue(value);
+            Item_Reader::setCurrentValue(value);
         }
     }
 
@@ -28,7 +26,7 @@ public:
         if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar) {
             return static_cast<QAccessibleValueInterface*>(this);
         }
-        return QAccessibleQuickItem::interface_cast(type);
+        return Item_Reader::interface_cast(type);
     }
 };
 

@@ -2,8 +2,6 @@
 
 #include "shell/qt_private/accessible_item.h"
 
-#include <QtQuick/private/qaccessiblequickitem_p.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,13 +11,13 @@ namespace {
 constexpr const char* Words = "valueWords";
 
 // Qt's own reader of an item, which counts the positions of a worded scale.
-class Scale_Reader : public QAccessibleQuickItem {
+class Scale_Reader : public Item_Reader {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using Item_Reader::Item_Reader;
 
     [[nodiscard]] QVariant currentValue() const override {
         if (!Is_Worded()) {
-            return QAccessibleQuickItem::currentValue();
+            return Item_Reader::currentValue();
         }
         const double share = object()->property("value").toDouble();
         return static_cast<int>(std::lround(share * (Positions() - 1))) + 1;
@@ -28,9 +26,9 @@ public:
     void setCurrentValue(const QVariant& value) override {
         if (Is_Worded()) {
             const int position = std::clamp(value.toInt(), 1, Positions());
-            QAccessibleQuickItem::setCurrentValue(static_cast<double>(position - 1) / (Positions() - 1));
+            Item_Reader::setCurrentValue(static_cast<double>(position - 1) / (Positions() - 1));
         } else {
-            QAccessibleQuickItem::setCurrentValue(value);
+            Item_Reader::setCurrentValue(value);
         }
         QMetaObject::invokeMethod(object(), "moved");
     }
@@ -39,7 +37,7 @@ public:
         return Is_Worded() ? QVariant(Positions()) : object()->property("to");
     }
     [[nodiscard]] QVariant minimumStepSize() const override {
-        return Is_Worded() ? QVariant(1) : QAccessibleQuickItem::minimumStepSize();
+        return Is_Worded() ? QVariant(1) : Item_Reader::minimumStepSize();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "shell/qt_private/sight_reader.h"
 
+#include "shell/qt_private/accessible_item.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -67,6 +69,67 @@ void Send_Text(const QDBusConnection& bus, QAccessibleInterface* reader, QAccess
 QHash<const QObject*, bool>& Told() {
     static QHash<const QObject*, bool> told;
     return told;
+}
+
+// Where in the tree a reader was last told an object stands: its own path and its parent's.
+struct Place {
+    QString self;
+    QString parent;
+};
+
+QHash<const QObject*, Place>& Places() {
+    static QHash<const QObject*, Place> places;
+    return places;
+}
+
+// Tells a reader that the parent at `parent` gained or lost the child at `child`. Readers keep each object's
+// children as they were told, and Qt 6.4 tells them of no child that goes. A gain at no place in particular
+// makes a reader ask the parent for all its children again.
+void Send_Child(const QDBusConnection& bus, const QString& parent, const QString& change, const QString& child) {
+    QDBusMessage signal = QDBusMessage::createSignal(parent, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                     QStringLiteral("ChildrenChanged"));
+    signal << change << -1 << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(Reference(bus, child))))
+           << QVariant::fromValue(Reference(bus, Root_Path));
+    bus.send(signal);
+}
+
+// Notes where the object stands now. Where a reader was told it stood elsewhere, it is told that the object
+// left that parent and came to this one, or to none.
+void Place_Again(QObject* object) {
+    const QDBusConnection bus(Bus_Name);
+    // Only an item that a reader meets has a place; asking for the reader of any other makes none.
+    QAccessibleInterface* reader = Accessible_Item(object) ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (!Can_Tell(bus, reader)) {
+        return;
+    }
+    // An object whose parent a cover hides from the reader stands nowhere: the parent lists no child.
+    QAccessibleInterface* parent = reader->parent();
+    const bool listed = parent && parent->isValid() && !parent->object()->property("hiddenFromReader").toBool();
+    const Place now{Path_Of(reader), listed ? Path_Of(parent) : QString()};
+    const auto was = Places().constFind(object);
+    if (was != Places().cend() && was->parent != now.parent) {
+        if (!was->parent.isEmpty()) {
+            Send_Child(bus, was->parent, QStringLiteral("remove"), was->self);
+        }
+        if (!now.parent.isEmpty()) {
+            Send_Child(bus, now.parent, QStringLiteral("add"), now.self);
+        }
+    }
+    Places().insert(object, now);
+}
+
+void Place_Later(QObject* object) {
+    QMetaObject::invokeMethod(
+        object, [object] { Place_Again(object); }, Qt::QueuedConnection);
+}
+
+// Tells a reader that the object has gone from the parent it was last told of.
+void Tell_Gone(const QObject* object) {
+    const Place was = Places().take(object);
+    const QDBusConnection bus(Bus_Name);
+    if (!was.parent.isEmpty() && bus.isConnected()) {
+        Send_Child(bus, was.parent, QStringLiteral("remove"), was.self);
+    }
 }
 
 // Tells whether the object is visible, and also whether it is showing unless Qt has just said so itself.
@@ -152,15 +215,45 @@ QAccessibleInterface* Watch(const QString& /*class_name*/, QObject* object) {
         }
     });
     QObject::connect(item, &QQuickItem::windowChanged, item, [item] { Tell_Later(item); });
-    QObject::connect(item, &QObject::destroyed, [item] { Told().remove(item); });
+    QObject::connect(item, &QQuickItem::parentChanged, item, [item] { Tell_Readers_Of_Places(item); });
+    QObject::connect(item, &QObject::destroyed, [item] {
+        Told().remove(item);
+        Tell_Gone(item);
+    });
     if (auto* attached = qobject_cast<QQuickAccessibleAttached*>(
             qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, false))) {
-        QObject::connect(attached, &QQuickAccessibleAttached::ignoredChanged, item, [item] { Tell_Later(item); });
+        QObject::connect(attached, &QQuickAccessibleAttached::ignoredChanged, item, [item] {
+            Tell_Later(item);
+            Tell_Readers_Of_Places(item);
+        });
+    }
+    if (Accessible_Item(item)) {
+        Place_Later(item);
     }
     return nullptr;
 }
 
 } // namespace
+
+void Tell_Readers_Of_Places(QObject* object) {
+    auto* item = object && object->isQuickItemType() ? static_cast<QQuickItem*>(object) : nullptr;
+    if (!item) {
+        return;
+    }
+    if (Accessible_Item(item)) {
+        Place_Later(item);
+    }
+    // What it holds: the nearest items below it that a reader meets.
+    QList<QQuickItem*> below = item->childItems();
+    while (!below.isEmpty()) {
+        QQuickItem* child = below.takeLast();
+        if (Accessible_Item(child)) {
+            Place_Later(child);
+        } else {
+            below += child->childItems();
+        }
+    }
+}
 
 void Tell_Readers_Of_Sight() {
     static const bool installed = [] {

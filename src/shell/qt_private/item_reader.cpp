@@ -1,0 +1,39 @@
+#include "shell/qt_private/item_reader.h"
+
+#include "shell/qt_private/accessible_item.h"
+
+#include <QtQuick/QQuickWindow>
+
+#include <algorithm>
+
+namespace shell {
+
+QRect Item_Reader::rect() const {
+    const QRect shown = QAccessibleQuickItem::rect();
+    QQuickWindow* window = item()->window();
+    if (!shown.isEmpty() || !window) {
+        return shown;
+    }
+    const QPoint corner = window->mapToGlobal(item()->mapToScene(QPointF(0, 0)).toPoint());
+    return {corner,
+            QSize(std::max(1, static_cast<int>(item()->width())), std::max(1, static_cast<int>(item()->height())))};
+}
+
+namespace {
+
+QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {
+    QQuickItem* item = Accessible_Item(object);
+    return item ? new Item_Reader(item) : nullptr;
+}
+
+} // namespace
+
+void Read_Items_In_Place() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Make_Reader);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace shell
