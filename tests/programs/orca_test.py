@@ -22,7 +22,9 @@ class Step:
     """One step of the walk: its keys, then what Orca said meanwhile.
 
     keys: xdotool key names, "type:TEXT" to type, "to:TEXT" for Tab until Orca names a control with TEXT in
-    what it says, "review" for Orca's flat review of the whole window (the numpad's plus, twice).
+    what it says, "until:TEXT" for Return until Orca says TEXT, "chain:TEXT" for on through the screens after
+    a result, each by its way on, until Orca says TEXT, "review" for Orca's flat review of the whole window (the
+    numpad's plus, twice), "sleep:SECONDS" to wait.
     heard: patterns that each match one utterance, in this order. unheard: patterns that match none."""
 
     name: str
@@ -34,18 +36,88 @@ class Step:
     afresh: bool = False
 
 
-# Orca names what it says of a control after the control: "Next push button.", "This week heading.".
+# Orca names what it says of a control after the control: "Next push button.", "This week heading.". A bar that
+# is heard by its value alone, out of the blue, tells nothing.
+BARE = r"^\d+ percent\.$"
+# What a newly started Orca says of where it finds itself: the window, and the dialog open in it.
+LANDING = r"^Settee$| dialog\b"
+# The controls that lead on from each screen after a result.
+WAYS_ON = "Continue push button|We’ll take it! push button"
+
 WALK = [
-    Step("The welcome is heard as it opens", [],
-         heard=[r"^Ten minutes, just the two of you heading\.$"]),
+    Step("The welcome is heard as it opens", [], heard=[r"^Ten minutes, just the two of you heading\.$"]),
     Step("Its first control, by Tab", ["to:Get started"], heard=[r"^Get started push button\.$"]),
     Step("Return goes on to the next step", ["Return"], heard=[r"^Let’s make it feel like yours heading\.$"]),
     Step("The questionnaire is skipped", ["to:Skip", "Return"], heard=[r"^Who’s on the sofa\? heading\.$"]),
     Step("The first name", ["to:Your name", "type:Maya"], heard=[r"^Your name text\."]),
     Step("The second name", ["to:Your partner’s name", "type:Tom"], heard=[r"^Your partner’s name text\."]),
+    Step("The names are read with what they hold", ["review"], heard=[r"^Maya$", r"^Tom$"]),
     Step("The names lead to the gift", ["to:Next", "Return"], heard=[r"^Maya and Tom, this is for you heading\.$"]),
     Step("The gift reads whole", ["review"], heard=[r"^Back$", r"^Open our gift$"], afresh=True),
-    Step("The gift opens home", ["to:Open our gift", "Return"], heard=[r"^This week heading\.$"]),
+    Step("The gift opens home", ["to:Open our gift", "Return"], heard=[r"^This week heading\.$"], unheard=[BARE]),
+
+    # A pack, from its cover to its end.
+    Step("A pack's cover", ["to:Questions, 16 cards.", "Return"], heard=[r" heading\.$"]),
+    Step("Its first card", ["to:Start", "Return"], heard=[r"’s turn heading\.$"], unheard=[BARE]),
+    Step("Its bar is read with what it measures", ["review"], heard=[r"Progress 0 %"], unheard=[r"progress bar"]),
+    Step("Its cards, one by one, to its end", ["to:Next", "until:Nicely done", "sleep:1"],
+         heard=[r"’s turn heading\.$"] * 8 + [r"^Nicely done, Maya and Tom! heading\.$"], unheard=[BARE]),
+    Step("The weekly goal explained", ["to:We liked it", "Return", "sleep:2"],
+         heard=[r"^Your weekly goal dialog"], unheard=[BARE]),
+    Step("What the evening added up to", ["to:Continue", "Return", "sleep:2"],
+         heard=[r"^Time well spent dialog"], unheard=[BARE]),
+    Step("The first achievement", ["to:Continue", "Return", "sleep:1"],
+         heard=[r"^To the last card heading\.$", r"^New achievement\. Maya and Tom"]),
+    Step("The streak", ["to:take it", "Return", "sleep:1"], heard=[r"^Day 1 of your streak"]),
+    Step("Back home", ["to:Continue", "Return", "sleep:1"], heard=[r" push button\.$"]),
+    Step("Home reads as a new Orca reads it", ["review"], heard=[r"^Weekly goal$"], afresh=True),
+
+    # A quiz, from Explore.
+    Step("Explore", ["to:Explore page tab", "Return"], heard=[r"^Explore heading\.$"]),
+    Step("The quizzes", ["to:Quizzes", "Return"], heard=[r"^Quizzes heading\.$"]),
+    Step("A quiz's cover", ["to:recharge", "Return"], heard=[r"^How do you recharge\? heading\.$"]),
+    Step("Its first statement", ["to:Start", "Return"], heard=[r"^When plans fall through"], unheard=[BARE]),
+    Step("Its statements", ["to:Next", "until:My idea of luxury"], unheard=[BARE]),
+    Step("Its result", ["to:See the result", "Return", "sleep:4"], heard=[r"^The window seat heading\.$"]),
+    Step("The result reads as a new Orca reads it", ["review"], heard=[r"^Maya, here is your result$"],
+         afresh=True),
+    Step("What the quiz added up to", ["to:Continue", "Return", "sleep:2"], heard=[r"^Time well spent dialog"],
+         unheard=[BARE]),
+
+    # A check-in, from the Score tab.
+    Step("Back to the tabs", ["chain:Quiz.", "to:Back", "Return", "to:Score page tab", "Return"], heard=[r"^Score heading\.$"]),
+    Step("The check-in's introduction", ["to:Start the check-in", "Return"],
+         heard=[r"^How are the two of you\? heading\.$"]),
+    Step("Its rule", ["to:Next", "Return"], heard=[r"^One phone, two answers heading\.$"]),
+    Step("Its first statement", ["to:Start", "Return"], heard=[r"^Weekly check-in heading\.$"], unheard=[BARE]),
+    Step("Its statements", ["to:Next", "until:I had space for my own things"], unheard=[BARE]),
+    Step("Its result", ["to:Finish", "Return", "sleep:7"], heard=[r"^Your check-in heading\.$", r" out of 100\."]),
+    Step("The result reads as a new Orca reads it", ["review"], heard=[r"^\d+$", r"^out of 100$"], afresh=True),
+
+    # The question of the day, from home.
+    Step("Home again", ["chain:Start the check-in", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"],
+         unheard=[BARE]),
+    Step("The question of the day", ["to:of the day.", "Return", "sleep:1"], heard=[r" heading\.$"]),
+    Step("What the question added up to", ["to:We liked it", "Return", "sleep:2"], heard=[r"^Time well spent dialog"],
+         unheard=[BARE]),
+
+    # Settings: the names, and a language and back.
+    Step("Settings", ["chain:of the day.", "to:Settings page tab", "Return"], heard=[r"^Settings heading\.$"]),
+    Step("The names", ["to:Your names", "Return"], heard=[r"^Your names heading\.$"]),
+    Step("The first name, with what it holds", ["to:Your name text"], heard=[r"^Your name text\.$", r"^Maya\.$"]),
+    Step("The second name, with what it holds", ["to:Your partner’s name text"],
+         heard=[r"^Your partner’s name text\.$", r"^Tom\.$"]),
+    Step("The names sheet reads as a new Orca reads it", ["review"], heard=[r"^Maya$", r"^Tom$"], afresh=True),
+    Step("The names are saved, and a notification says so", ["to:Save", "Return", "sleep:1"],
+         heard=[r"^Your names push button\.$", r"Your names are saved\."]),
+    Step("German", ["to:Language push", "Return", "to:English.", "Down", "Down", "space", "to:Speichern push", "Return",
+                    "sleep:1"], heard=[r"^Sprache push button\.$"]),
+    Step("And back", ["to:Sprache push", "Return", "to:Deutsch.", "Up", "Up", "space", "to:Save push", "Return",
+                      "sleep:1"], heard=[r"^Language push button\.$"]),
+    Step("This week, after a change of language and back", ["to:This week page tab", "Return", "sleep:1"],
+         heard=[r"^This week heading\.$"], unheard=[BARE]),
+    Step("This week reads as a new Orca reads it", ["review"], heard=[r"^This week Explore Score Settings$"],
+         afresh=True),
 ]
 
 
@@ -74,6 +146,10 @@ class First_Evening_Heard(unittest.TestCase):
         for key in keys:
             if key.startswith("to:"):
                 heard += self.tab_to(key[3:])
+            elif key.startswith("until:"):
+                heard += self.until(key[6:], ["Return"])
+            elif key.startswith("chain:"):
+                heard += self.until(key[6:], ["to:" + WAYS_ON, "Return", "sleep:1"], most=6)
             elif key == "review":
                 heard += self.review()
             else:
@@ -81,13 +157,23 @@ class First_Evening_Heard(unittest.TestCase):
         return heard
 
     def tab_to(self, name):
+        """Tab until Orca names a control whose words hold `name`, or one of them, split by "|"."""
         heard = []
-        for _ in range(40):
+        for _ in range(30):
             said = self.desktop.keys("Tab", quiet=0.6)
             heard += said
-            if any(name in line for line in said):
+            if any(part in line for line in said for part in name.split("|")):
                 return heard
         self.fail(f"Tab never reaches {name!r}: {heard}")
+
+    def until(self, text, keys, most=40):
+        heard = []
+        for _ in range(most):
+            said = self.press(keys)
+            heard += said
+            if any(text in line for line in said):
+                return heard
+        self.fail(f"{keys} never lead to {text!r}: {heard}")
 
     def review(self):
         return self.desktop.keys("KP_Add KP_Add", quiet=1.5)
@@ -96,11 +182,18 @@ class First_Evening_Heard(unittest.TestCase):
         self.started = False
         for step in WALK:
             heard = self.press(step.keys)
+            # What Orca said at each step, which tells where a walk that fails went.
+            print(f"{step.name}: {heard}", file=sys.stderr, flush=True)
             if step.afresh:
                 running = self.review()
                 self.desktop.restart_orca()
+                fresh = self.review()
                 with self.subTest(step.name, afresh=True):
-                    self.assertEqual(running, self.review(), "the Orca that has run since the start reads otherwise")
+                    # A new Orca starts by naming the window and the dialog it finds itself in, which the one
+                    # that has run since the start said as they opened.
+                    missing = [line for line in fresh if line not in running and not re.search(LANDING, line)]
+                    stale = [line for line in running if line not in fresh and not re.search(LANDING, line)]
+                    self.assertEqual((missing, stale), ([], []), f"read by a new Orca, and not; {running}")
             with self.subTest(step.name):
                 at = 0
                 for pattern in step.heard:

@@ -10,7 +10,8 @@ Rectangle {
     implicitHeight: Math.max(Theme.buttonHeight, texts.implicitHeight + 24)
     radius: Theme.tileRadius
     color: Theme.plum
-    Accessible.role: Accessible.AlertMessage
+    // A reader says a notification as it comes into sight, and an alert only as the focus comes to it.
+    Accessible.role: Accessible.Notification
     Accessible.name: view.description.text
 
     NumberAnimation on opacity { from: 0.2; to: 1; duration: Theme.gentle }

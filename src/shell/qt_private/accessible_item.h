@@ -19,11 +19,19 @@ inline QQuickItem* Accessible_Item(QObject* object) {
 // opened, could say nothing of its place to the reader's end, and flat review passed it over. This reader
 // gives an item out of sight the place it would have, at least one pixel wide; what it says of the item's
 // sight is Qt's. Every reader of ours of an item builds on it. Where Qt asks again, this goes.
+//
+// Qt 6.4 also tells a reader that each run of a text's attributes, its language among them, goes from 0 to 0,
+// and a reader that says a text by its runs says nothing of it: a field was heard without what it holds. Here
+// the whole text is one run. Nor does Qt 6.4 place a text's characters on the screen, and flat review, which
+// lays texts out by their characters, left a field's text out: here each character has an even share of the
+// item's width.
 class Item_Reader : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
     [[nodiscard]] QRect rect() const override;
+    QString attributes(int offset, int* start, int* end) const override;
+    [[nodiscard]] QRect characterRect(int offset) const override;
 };
 
 } // namespace shell

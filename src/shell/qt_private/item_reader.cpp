@@ -19,6 +19,23 @@ QRect Item_Reader::rect() const {
             QSize(std::max(1, static_cast<int>(item()->width())), std::max(1, static_cast<int>(item()->height())))};
 }
 
+QString Item_Reader::attributes(int /*offset*/, int* start, int* end) const {
+    *start = 0;
+    *end = characterCount();
+    return {};
+}
+
+QRect Item_Reader::characterRect(int offset) const {
+    const int count = characterCount();
+    const QRect whole = rect();
+    if (offset < 0 || offset >= count) {
+        return {};
+    }
+    const int left = whole.left() + whole.width() * offset / count;
+    const int right = whole.left() + whole.width() * (offset + 1) / count;
+    return {QPoint(left, whole.top()), QPoint(std::max(left, right - 1), whole.bottom())};
+}
+
 namespace {
 
 QAccessibleInterface* Make_Reader(const QString& /*class_name*/, QObject* object) {

@@ -2,6 +2,9 @@
 
 #include "shell/qt_private/accessible_item.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace shell {
 namespace {
 
@@ -22,9 +25,26 @@ public:
         }
     }
 
+    // A reader reviewing the screen says a bar as its kind and its value alone, and so says "progress bar
+    // 40 percent" of every bar alike. As a text, a bar is read with what it measures: "This week 40 %".
+    [[nodiscard]] QString text(QAccessible::Text type) const override {
+        if (type != QAccessible::Value || role() != QAccessible::ProgressBar) {
+            return Item_Reader::text(type);
+        }
+        const double from = minimumValue().toDouble();
+        const double span = maximumValue().toDouble() - from;
+        const double share = span > 0 ? (currentValue().toDouble() - from) / span : 0;
+        const QString amount = QString::number(std::lround(std::clamp(share, 0.0, 1.0) * 100)) + QStringLiteral(" %");
+        const QString name = Item_Reader::text(QAccessible::Name);
+        return name.isEmpty() ? amount : name + u' ' + amount;
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface && role() == QAccessible::ProgressBar) {
+        if (role() == QAccessible::ProgressBar && type == QAccessible::ValueInterface) {
             return static_cast<QAccessibleValueInterface*>(this);
+        }
+        if (role() == QAccessible::ProgressBar && type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
         return Item_Reader::interface_cast(type);
     }

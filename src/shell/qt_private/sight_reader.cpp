@@ -181,6 +181,12 @@ void Pass_On(QAccessibleEvent* event) {
         }
         return;
     }
+    // A bar's new value is left untold. A reader says it at once, as a bare "60 percent" out of the blue, and
+    // then no other for ten seconds, however far the bar has gone on; it reads the bar's value as it comes to it.
+    if (type == QAccessible::ValueChanged && event->accessibleInterface() &&
+        event->accessibleInterface()->role() == QAccessible::ProgressBar) {
+        return;
+    }
     // Qt's own bridge to the reader takes the event first: with no handler Qt hands it there.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
