@@ -2,6 +2,7 @@
 // and a key held down, which presses what it presses once.
 #include "drive/inspection.h"
 #include "frame/screens/master_canvas.h"
+#include "stores/profile/database_profile.h"
 #include "journeys/journey.h"
 #include "support/contrast.h"
 #include "support/pack_play.h"
@@ -377,6 +378,66 @@ TEST_F(Keyboard_Journey, The_focus_lands_on_the_screen_that_is_open) {
         EXPECT_EQ(row->property("command").toString(), "Open_Goal_Explanation") << (escape ? "Escape" : "Continue");
         EXPECT_TRUE(Ringed(*row)) << (escape ? "Escape" : "Continue");
     }
+}
+
+// A check-in done by the keyboard alone: once it is saved, the button that started it lies under its
+// cover until the next one is due. The focus that comes back to the tab is not on it, and no key starts
+// a second check-in on the same day.
+TEST_F(Keyboard_Journey, A_control_under_a_cover_takes_neither_the_focus_nor_the_keys) {
+    Start();
+    // From its introduction through its cards and the screens after it, back to the tab.
+    const auto check_in = [&] {
+        ASSERT_TRUE(Tab_To("Start"));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(Tab_To("Next"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Play");
+        ASSERT_TRUE(Tab_To("Card_Next"));
+        for (int cards = 0; phone.Top_Screen() == "Canvas_Score_Play"; ++cards) {
+            ASSERT_LT(cards, 30) << "the check-in does not end";
+            Press(Qt::Key_Return);
+            Wait(0.7);
+        }
+        Wait(5);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Finished");
+        for (int screens = 0; phone.Top_Screen() != "Canvas_Home_Score"; ++screens) {
+            ASSERT_LT(screens, 6) << phone.Top_Screen() << " does not close";
+            Press(Qt::Key_Escape);
+        }
+    };
+    ASSERT_TRUE(Tab_To([](const QQuickItem& item) {
+        return item.property("command").toString() == "Open_Canvas" && item.property("text").toString() == "Score";
+    }));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Tab_To("Score_Play"));
+    Press(Qt::Key_Return);
+    check_in();
+    const auto& profile = phone.Get<Database_Profile>();
+    ASSERT_THAT(profile.Get_List_Score_Save_ViaScoreID(1), SizeIs(1));
+
+    const QQuickItem* focused = Focused();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused->property("command").toString().toStdString(), "Score_Play");
+    phone.analytics.events.clear();
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Press(key);
+        if (phone.Top_Screen() == "Canvas_Score_Introduction") {
+            ADD_FAILURE() << key << " on the covered button opens a second check-in";
+            check_in();
+        }
+    }
+    EXPECT_EQ(profile.Get_List_Score_Save_ViaScoreID(1).size(), 1U);
+    // Tab reaches the cover, which says when the next check-in opens, and never the button beneath it.
+    phone.analytics.events.clear();
+    for (int tabs = 0; tabs < 30; ++tabs) {
+        Press(Qt::Key_Tab);
+        ASSERT_NE(Focused()->property("command").toString().toStdString(), "Score_Play");
+    }
+    ASSERT_TRUE(Tab_To("Score_Play_Blocked"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_Score");
+    EXPECT_THAT(Event_Names(), testing::Contains("Score-Play_Blocked"));
+    EXPECT_THAT(phone.analytics.Named("Score-Introduction_Open"), testing::IsEmpty());
 }
 
 // Along a row of tiles, also past those still to be built, and back; the row follows the focus.
