@@ -18,6 +18,9 @@ Tap {
     implicitHeight: Math.max(Theme.buttonHeight, implicitContentHeight + 16)
     horizontalPadding: Theme.margin
     radius: Theme.buttonHeight / 2
+    // Under a cover it takes no focus, and lets go of the focus that it has.
+    focusPolicy: covered ? Qt.NoFocus : Qt.TabFocus
+    onCoveredChanged: if (covered) focus = false
     text: label ? label.text : Loc.text(key)
 
     background: Rectangle {

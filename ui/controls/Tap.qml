@@ -17,8 +17,8 @@ TapButton {
     // `checkable`, it is heard as a check box, or as what `heardAs` says, with this state. A press only
     // sends the command; the state changes when the rules change it.
     property bool on: false
-    // Set while it lies under a Cover: as the cover takes its taps, it takes neither the focus, nor the
-    // keys, nor a Press, and the focus leaves it.
+    // Set while it lies under a Cover: as the cover takes its taps, neither the keys nor a Press reach
+    // it. PrimaryButton, the one control that a cover lies over, also lets the focus go meanwhile.
     property bool covered: false
     // The control that takes over its place, the focus and the ring where a press of it hides it, as Start
     // takes over from Next on the check-in's introduction.
@@ -73,7 +73,7 @@ TapButton {
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
     text: Loc.text(key)
     visible: !element || element.active
-    focusPolicy: covered ? Qt.NoFocus : Qt.TabFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: false
     scale: down ? 1 - 2 * flt_Size_Adjustment / Math.max(width, height, 100) : 1
     checked: on
@@ -102,7 +102,6 @@ TapButton {
     Accessible.onPressAction: press()
     // A tap or Space has just turned it over; it shows the rules' state again until they change it.
     onToggled: checked = Qt.binding(() => on)
-    onCoveredChanged: if (covered) focus = false
     onClicked: target ? target.send(command) : Shell.send(tap, command)
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }
