@@ -4,9 +4,9 @@
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
 #include "frame/toast/master_toast.h"
+#include "journeys/journey.h"
 #include "stores/database_ab_setup.h"
 #include "stores/profile/database_profile.h"
-#include "journeys/journey.h"
 #include "support/contrast.h"
 #include "support/pack_play.h"
 

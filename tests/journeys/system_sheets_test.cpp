@@ -114,8 +114,9 @@ TEST_F(System_Sheets_Ring, Comes_back_with_the_window) {
     EXPECT_TRUE(ringed("Allow"));
     QTest::keyClick(&window, Qt::Key_Return);
     Wait(0.5);
-    sheets.Show_Share({.text = "Settee"}, [&] { return !answers.emplace_back("copied").empty(); },
-                      [&] { answers.emplace_back("mailed"); });
+    sheets.Show_Share(
+        {.text = "Settee"}, [&] { return !answers.emplace_back("copied").empty(); },
+        [&] { answers.emplace_back("mailed"); });
     Wait(0.5);
     ASSERT_TRUE(tab_to("Mail"));
     Switch_Windows();
@@ -124,7 +125,6 @@ TEST_F(System_Sheets_Ring, Comes_back_with_the_window) {
     Wait(0.5);
     EXPECT_THAT(answers, ElementsAre("allowed", "mailed"));
 }
-
 
 // Opens a sheet in the middle of its first frame, and notes what it lives through.
 struct Sharer final : engine::Component {
