@@ -97,7 +97,7 @@ Item {
     // takes its place where it has gone; none that cannot take the focus.
     function standIn(control) {
         const stop = control?.visible ? control : control?.followedBy ?? null;
-        return stop && stop.visible && stop.activeFocusOnTab ? stop : null;
+        return stop && stop.visible && Items.takesFocus(stop) ? stop : null;
     }
 
     function firstHeading(item) {

@@ -47,6 +47,12 @@ QtObject {
         return found;
     }
 
+    // Whether the keyboard can give an item the focus: a control that Tab can reach, or the arrows among
+    // the options of one question. One under a cover cannot.
+    function takesFocus(item: Item): bool {
+        return ((item?.focusPolicy ?? Qt.NoFocus) & Qt.TabFocus) !== 0;
+    }
+
     // Where an item stands below `root`: its index among its parent's children, and so on up. A control
     // that the rules build anew in the place of another stands where that one stood.
     function place(item: Item, root: Item): string {

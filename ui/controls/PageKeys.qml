@@ -16,7 +16,7 @@ Item {
     // Where no control has the focus: the page, or a resting place of it.
     function atRest(): bool {
         const focused = page.Window.activeFocusItem;
-        return focused !== null && !focused.activeFocusOnTab;
+        return focused !== null && !Items.takesFocus(focused);
     }
 
     function goOn(event) {

@@ -37,7 +37,7 @@ Item {
     }
 
     function builtAnew(): Item {
-        return Items.first(page, item => item instanceof Tap && item.command === heldCommand && item.activeFocusOnTab
+        return Items.first(page, item => item instanceof Tap && item.command === heldCommand && Items.takesFocus(item)
                                          && Items.place(item, page) === heldPlace);
     }
 
