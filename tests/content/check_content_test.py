@@ -8,10 +8,12 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 PROJECT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(PROJECT / "tools"))
 
+import morphology
 from check_content import BOTH, ONE, addressing, find_problems
 
 FIRST = None
@@ -35,7 +37,7 @@ BROKEN_RECORDS = [
     ("Loc_German", "Section_Daily_Name", {"str_Description": "Frage"}, "File_Loc_German.txt: id {id}", "placeholders"),
     ("Loc_French", "Card_10101", {"str_Description": "{p_moi} ?"}, "File_Loc_French.txt: id {id}", "stray brace"),
     ("Daily", FIRST, {"str_Main_Description_Loc": "Section_Daily_Name"}, "File_Daily.txt: id {id}", "fills {0}"),
-    ("Loc_German", "Daily_4", {"str_Description": "Zeichne dein Gegenüber."}, "File_Daily.txt: id 4", "'dein'"),
+    ("Loc_German", "Daily_4", {"str_Description": "Zeichne dein Gegenüber."}, "File_Daily.txt: id 4", "'Zeichne'"),
     ("Loc_Spanish", "Daily_1", {"str_Description": "¿Qué sonido os encanta?"}, "File_Daily.txt: id 1", "'os'"),
     ("Loc_English", "Section_Label_RefreshRate_Day", REMOVED, "File_Label.txt: id 2", "needs the text"),
     ("Loc_English", "MoreInfo_Features_Hint_WithLimit", REMOVED, "File_MoreInfo.txt: id 2", "needs the text"),
@@ -114,7 +116,7 @@ BROKEN_RECORDS = [
 # Every word by which each language says "you" to one partner and to both, and texts that say it to nobody: what
 # only looks like an address word, and quoted speech.
 ADDRESS_FORMS = {
-    "English": ("yourself",
+    "English": ("yourself, your partner, your other half",
                 "yourselves, you two, both of you, you both, each of you",
                 ["What do you miss?", "Say “Tell me about yourself” as a stranger would.",
                  "Say ‘Tell me about yourself’ as a stranger would.", "A do-it-yourself evening.",
@@ -127,9 +129,10 @@ ADDRESS_FORMS = {
                "willst wolltest magst möchtest musst müsstest sollst solltest darfst dürftest weißt wüsstest "
                "würdest hättest erzähl erzähle nenn nenne sag zeig zeige beschreib beschreibe schreib schreibe "
                "denk denke überleg überlege schau hör höre frag gib nimm lies such wähl wähle lass mach mache "
-               "erinnere verrate erfinde komm sieh sprich vergiss triff hilf wirf",
-               "euch euer eure eurem euren eurer eures seid habt wart wärt könnt wollt mögt müsst sollt dürft wisst "
-               "würdet hättet",
+               "erinnere verrate erfinde komm sieh sprich vergiss triff hilf wirf plane koch lauf leg öffne sei "
+               "schick tanz atme trink halte räum deck warte",
+               "ihr euch euer eure eurem euren eurer eures seid habt wart wärt könnt wollt mögt müsst sollt dürft "
+               "wisst würdet hättet",
                ["Was sagt der Hund dazu?", "Er hat ihr geholfen.", "Dubai ist weit.", "Sagt „Du zuerst!“",
                 "Ich erzähle es morgen.", "Die Stelle, der Plan, das Spiel.", "Das Du kam spät."]),
     "Italian": ("tu ti te tuo tua tuoi tue hai avevi eri puoi vuoi sai devi fai stai vai potresti vorresti dovresti "
@@ -146,9 +149,9 @@ ADDRESS_FORMS = {
                "byłyście zrobilibyście",
                ["Rodzina to ci, którzy nas wychowali.", "To ci sami ludzie.", "Nasz dom stoi.", "Tomasz gotuje.",
                 "Mysz w spiżarni.", "Ktoś coś kiedyś powiedział.", "Ci ludzie jedzą gulasz.", "Kiedyś {p_me}."]),
-    "Portuguese": ("tu você te ti contigo teu tua teus tuas",
+    "Portuguese": ("tu você te ti contigo teu tua teus tuas seu sua seus suas",
                    "vocês vós convosco vosso vossa vossos vossas",
-                   ["Até amanhã.", "Um chá com torradas.", "Digam “Te amo” baixinho."]),
+                   ["Até amanhã.", "Um chá com torradas.", "Um “Te amo” baixinho."]),
     "Spanish": ("tú tu tus te ti contigo tuyo tuya tuyos tuyas usted eres fuiste estás estabas has habías tienes "
                 "tenías puedes podías quieres querías sabes sabías vas haces hiciste harías podrías dime cuéntame "
                 "hazme dame",
@@ -179,6 +182,273 @@ ADDRESSED = [
     ("Spanish", "¿Qué recordáis de aquel día?", BOTH),
     ("Spanish", "Recordad las alegrías.", BOTH),
 ]
+
+# Texts for both partners (cards for both, covers, challenges and tips) and for one (questions of the day), with
+# the word by which each speaks to the wrong partner, or None where it speaks as it should.
+ADDRESS_CASES = {
+    "English": [
+        (BOTH, 'Tell your partner about your first crush.', 'your partner'),
+        (BOTH, 'Tell your partner about the last time you cried at a film.', 'your partner'),
+        (BOTH, 'Ask your partner to describe your first date.', 'your partner'),
+        (BOTH, 'Give yourself one minute to name ten things you love about your home.', 'yourself'),
+        (BOTH, 'Show your partner the oldest photo on your phone.', 'your partner'),
+        (BOTH, 'Let your partner choose tonight’s film.', 'your partner'),
+        (BOTH, 'Describe your partner in three words.', 'your partner'),
+        (BOTH, 'Whisper something to your partner that you’ve never said aloud.', 'your partner'),
+        (BOTH, 'Hold your partner’s hand for the whole song.', 'your partner'),
+        (BOTH, 'Without looking, guess what your other half is thinking.', 'your other half'),
+        (BOTH, 'Tell each other about the last time you cried at a film.', None),
+        (BOTH, 'Ask each other one question you have never dared to ask.', None),
+        (BOTH, 'Describe each other in three words.', None),
+        (BOTH, 'Each of you, show the oldest photo on your phone.', None),
+        (BOTH, 'What makes a good partner? Agree on three things.', None),
+        (BOTH, 'Hold hands for the whole song.', None),
+        (BOTH, 'Plan a do-it-yourself dinner for Sunday.', None),
+        (ONE, 'What did you two eat on your first date?', 'you two'),
+        (ONE, 'Where would both of you live if money were no object?', 'both of you'),
+        (ONE, 'What do you both do better than anyone you know?', 'you both'),
+        (ONE, 'How did each of you feel on your first holiday together?', 'each of you'),
+        (ONE, 'When did you two last laugh until you cried?', 'you two'),
+        (ONE, 'What do you wish {p_babe} asked you more often?', None),
+        (ONE, 'When did you last surprise yourself?', None),
+        (ONE, 'What do you love about your partner’s laugh?', None),
+        (ONE, 'Which smell takes you straight back to childhood?', None),
+        (ONE, 'Tell {p_babe} about a teacher you still think of.', None),
+    ],
+    "French": [
+        (BOTH, 'Ce soir, prépare le dîner pour vous deux.', 'prépare'),
+        (BOTH, 'Fermez les yeux, puis décris la pièce.', 'décris'),
+        (BOTH, 'Ne dis rien pendant une minute.', 'dis'),
+        (BOTH, 'Ce soir, choisis un film que vous n’avez jamais vu.', 'choisis'),
+        (BOTH, 'Avant de dormir, pose une question que vous ne vous êtes jamais posée.', 'pose'),
+        (BOTH, 'Regardez-vous dans les yeux, puis décris ce que vous voyez.', 'décris'),
+        (BOTH, 'N’oublie pas de remercier l’autre pour un détail de la semaine.', 'oublie'),
+        (BOTH, 'Pense à un moment où vous avez beaucoup ri ensemble.', 'Pense'),
+        (BOTH, 'Pour commencer, fais la liste de vos trois plus beaux souvenirs.', 'fais'),
+        (BOTH, 'Vous avez cinq minutes : dessine votre maison idéale.', 'dessine'),
+        (BOTH, 'Cuisinez ensemble et goûte chaque plat les yeux fermés.', 'goûte'),
+        (BOTH, 'Tiens la main de l’autre pendant toute la chanson.', 'Tiens'),
+        (BOTH, 'Va chercher une photo de vous deux.', 'Va'),
+        (BOTH, 'Dis à l’autre trois choses que vous aimez faire ensemble.', 'Dis'),
+        (BOTH, 'Écris trois mots sur votre premier rendez-vous.', 'Écris'),
+        (BOTH, 'Imitez le plus joli ton de voix de l’autre.', None),
+        (BOTH, 'Ce soir, préparez le dîner à deux.', None),
+        (BOTH, 'Fermez les yeux, puis décrivez la pièce.', None),
+        (BOTH, 'Ne dites rien pendant une minute, puis parlez.', None),
+        (BOTH, 'Trouvez ensemble un nouveau ton pour vous dire bonne nuit.', None),
+        (BOTH, 'Chacun écrit un mot, puis vous les comparez.', None),
+        (BOTH, 'Cuisine italienne ou japonaise : choisissez pour ce soir.', None),
+        (BOTH, 'Danse, musique ou silence ? Décidez à deux.', None),
+        (BOTH, 'Qui de vous deux se lève le plus tôt ?', None),
+        (BOTH, 'Pendant le repas, chacun raconte un souvenir d’enfance.', None),
+        (BOTH, 'Si l’un de vous parle, l’autre écoute sans couper.', None),
+        (BOTH, 'Montre en main, vous avez deux minutes.', None),
+        (BOTH, 'Pile ou face : le perdant choisit le film.', None),
+        (ONE, 'Quel est votre meilleur souvenir de vacances ?', 'votre'),
+        (ONE, 'Qu’avez-vous mangé à votre premier rendez-vous ?', 'vous'),
+        (ONE, 'Racontez votre pire fou rire.', 'votre'),
+        (ONE, 'Souvenez-vous d’un moment où vous avez eu peur.', 'vous'),
+        (ONE, 'Décrivez en trois mots la semaine passée.', 'Décrivez'),
+        (ONE, 'Quel souvenir te fait encore rire ?', None),
+        (ONE, 'Raconte ton pire fou rire.', None),
+        (ONE, 'Quand as-tu su que {p_babe} comptait pour toi ?', None),
+        (ONE, 'Quel plat de ton enfance aimerais-tu faire goûter à {p_babe} ?', None),
+    ],
+    "German": [
+        (BOTH, 'Plane euren nächsten Ausflug.', 'Plane'),
+        (BOTH, 'Koch etwas, das ihr noch nie gegessen habt.', 'Koch'),
+        (BOTH, 'Lauf mit dem anderen eine Runde um den Block.', 'Lauf'),
+        (BOTH, 'Sei ehrlich: Was war euer schönster Moment?', 'Sei'),
+        (BOTH, 'Öffne eine Flasche Wein für euch beide.', 'Öffne'),
+        (BOTH, 'Leg beim Abendessen das Handy weg.', 'Leg'),
+        (BOTH, 'Schick eurer besten Freundin ein Foto von euch beiden.', 'Schick'),
+        (BOTH, 'Tanz mit dem anderen durch die Küche, bis euer Lied zu Ende ist.', 'Tanz'),
+        (BOTH, 'Schließ die Augen und beschreibt euer erstes Date.', 'Schließ'),
+        (BOTH, 'Kauf auf dem Heimweg Blumen für euren Tisch.', 'Kauf'),
+        (BOTH, 'Ruf gemeinsam eure Großeltern an.', 'Ruf'),
+        (BOTH, 'Atme dreimal tief durch, bevor ihr antwortet.', 'Atme'),
+        (BOTH, 'Sei heute Abend die Person, die den Tisch deckt.', 'Sei'),
+        (BOTH, 'Trink ein Glas Wasser und erzählt euch dann von eurem Tag.', 'Trink'),
+        (BOTH, 'Halte die Hand des anderen, während ihr redet.', 'Halte'),
+        (BOTH, 'Räum mit dem anderen zusammen eine Schublade auf.', 'Räum'),
+        (BOTH, 'Deck heute Abend den Tisch mit Kerzen für euch zwei.', 'Deck'),
+        (BOTH, 'Welches Talent würdet ihr gern mal zur Schau stellen?', None),
+        (BOTH, 'Was war ein kleiner Verrat, den ihr euch verziehen habt?', None),
+        (BOTH, 'Ein Glas Côtes du Rhône oder lieber Tee?', None),
+        (BOTH, 'Plant euren nächsten Ausflug bis ins Detail.', None),
+        (BOTH, 'Kocht zusammen ein Gericht aus eurer Kindheit.', None),
+        (BOTH, 'Lauft eine Runde um den Block und redet über nichts Wichtiges.', None),
+        (BOTH, 'Legt die Handys weg und schaut euch eine Minute an.', None),
+        (BOTH, 'Wer von euch kann besser einparken?', None),
+        (BOTH, 'Ihr bekommt eine Flasche Château du Lac geschenkt: Zu welchem Anlass öffnet ihr sie?', None),
+        (BOTH, 'Der Plan für Sonntag: Jeder bringt eine Idee mit.', None),
+        (BOTH, 'Ein Koch, ein Gast: Wer von euch übernimmt heute welche Rolle?', None),
+        (BOTH, 'Der Lauf eurer Woche in drei Wörtern.', None),
+        (BOTH, 'Welcher Verrat in einem Film hat euch am meisten geschockt?', None),
+        (BOTH, 'Stellt euch vor, ihr hättet ein Jahr frei.', None),
+        (ONE, 'Wohin fahrt ihr im Sommer am liebsten?', 'ihr'),
+        (ONE, 'Wann esst ihr am liebsten zusammen?', 'ihr'),
+        (ONE, 'Was kocht ihr am liebsten?', 'ihr'),
+        (ONE, 'Was habt ihr bei eurem ersten Date gegessen?', 'habt'),
+        (ONE, 'Wohin fahrt ihr am liebsten in den Urlaub?', 'ihr'),
+        (ONE, 'Was kocht ihr, wenn es schnell gehen muss?', 'ihr'),
+        (ONE, 'Beschreibt in drei Wörtern den perfekten Sonntag.', 'Beschreibt'),
+        (ONE, 'Worüber habt ihr zuletzt so richtig gelacht?', 'habt'),
+        (ONE, 'Was hat dich heute zum Lachen gebracht?', None),
+        (ONE, 'Wann hat {p_babe} dir zuletzt geholfen?', None),
+        (ONE, 'Erzähl von deinem schönsten Sonntag.', None),
+        (ONE, 'Welches Geschenk von ihr oder ihm hebst du noch auf?', None),
+        (ONE, 'Was würdest du ihr oder ihm gern öfter sagen?', None),
+    ],
+    "Italian": [
+        (BOTH, 'Racconta il vostro primo appuntamento.', 'Racconta'),
+        (BOTH, 'Guarda l’altra persona negli occhi per un minuto.', 'Guarda'),
+        (BOTH, 'Ricordati del vostro primo viaggio insieme.', 'Ricordati'),
+        (BOTH, 'Non dire niente per un minuto, poi parlate.', 'dire'),
+        (BOTH, 'Prepara una cena a sorpresa per la vostra serata libera.', 'Prepara'),
+        (BOTH, 'Siediti accanto all’altra persona e raccontate la giornata.', 'Siediti'),
+        (BOTH, 'Fermati un attimo e ascoltate il silenzio.', 'Fermati'),
+        (BOTH, 'Non guardare il telefono per tutta la cena.', 'guardare'),
+        (BOTH, 'Non parlare per due minuti, poi raccontate.', 'parlare'),
+        (BOTH, 'Scrivi su un foglio tre cose che vi piacciono.', 'Scrivi'),
+        (BOTH, 'Mostra la vostra foto più vecchia.', 'Mostra'),
+        (BOTH, 'Lascia il telefono in un’altra stanza durante la vostra cena.', 'Lascia'),
+        (BOTH, 'Stasera cucina qualcosa di nuovo per entrambi.', 'cucina'),
+        (BOTH, 'Prendi la mano dell’altra persona per tutta la canzone.', 'Prendi'),
+        (BOTH, 'Preparate una cena a sorpresa per la vostra serata libera.', None),
+        (BOTH, 'Sedetevi vicini e raccontatevi la giornata.', None),
+        (BOTH, 'Non parlate per due minuti, poi raccontate.', None),
+        (BOTH, 'Vince chi resiste di più senza ridere.', None),
+        (BOTH, 'Basta un minuto: guardatevi negli occhi in silenzio.', None),
+        (BOTH, 'Tocca a voi: scegliete un film per stasera.', None),
+        (BOTH, 'Chi di voi due si sveglia prima?', None),
+        (BOTH, 'Ognuno scrive una parola, poi confrontatele.', None),
+        (BOTH, 'Ricordatevi del vostro primo viaggio insieme.', None),
+        (BOTH, 'Mettete via i telefoni e guardatevi.', None),
+        (BOTH, 'Serve una penna: scrivete tre desideri.', None),
+        (ONE, 'Qual è stato il vostro primo viaggio insieme?', 'vostro'),
+        (ONE, 'Che cosa avete mangiato al primo appuntamento?', 'avete'),
+        (ONE, 'Raccontate la vostra peggiore figuraccia.', 'vostra'),
+        (ONE, 'Dove andreste se aveste una settimana libera?', 'andreste'),
+        (ONE, 'Che canzone ti ricorda la tua prima estate con {p_babe}?', None),
+        (ONE, 'Racconta una cosa che {p_babe} non sa della tua infanzia.', None),
+        (ONE, 'Qual è il consiglio migliore che ti abbiano mai dato?', None),
+        (ONE, 'Ricordi il primo film visto con {p_babe}?', None),
+        (ONE, 'Che cosa ti manca del tuo vecchio quartiere?', None),
+    ],
+    "Polish": [
+        (BOTH, 'Weź drugą osobę za rękę i milczcie przez minutę.', 'Weź'),
+        (BOTH, 'Zamknij oczy i opiszcie pokój.', 'Zamknij'),
+        (BOTH, 'Przypomnij sobie wasz pierwszy wyjazd.', 'Przypomnij'),
+        (BOTH, 'Nie mów nic przez minutę.', 'mów'),
+        (BOTH, 'Dziś wieczorem przygotuj kolację dla was obojga.', 'przygotuj'),
+        (BOTH, 'Zatańcz z drugą osobą do waszej piosenki.', 'Zatańcz'),
+        (BOTH, 'Napisz trzy rzeczy, które was śmieszą.', 'Napisz'),
+        (BOTH, 'Zadzwoń razem z drugą osobą do babci.', 'Zadzwoń'),
+        (BOTH, 'Schowaj telefon do szuflady na cały wieczór.', 'Schowaj'),
+        (BOTH, 'Co najbardziej lubisz w waszym mieszkaniu?', 'lubisz'),
+        (BOTH, 'Kiermasz czy festyn: dokąd idziecie?', None),
+        (BOTH, 'Łukasz z waszej klasy: co u niego słychać?', None),
+        (BOTH, 'Ci z pracy czy ci ze studiów?', None),
+        (BOTH, 'Stary afisz z waszego pierwszego koncertu: co by na nim było?', None),
+        (BOTH, 'Ci sąsiedzi zza ściany: co o nich wiecie?', None),
+        (BOTH, 'Zróbcie razem listę pięciu miejsc.', None),
+        (BOTH, 'Kto z was szybciej zasypia?', None),
+        (BOTH, 'Usiądźcie obok siebie i zamknijcie oczy.', None),
+        (BOTH, 'Każde z was pisze jedno słowo, potem je porównajcie.', None),
+        (BOTH, 'Wygrywa ten, kto dłużej wytrzyma bez śmiechu.', None),
+        (BOTH, 'Nie mówcie nic przez minutę.', None),
+        (BOTH, 'Pasztet, bigos czy pierogi: co zjecie w niedzielę?', None),
+        (BOTH, 'Mateusz i Bartosz z waszej klasy: kto był zabawniejszy?', None),
+        (ONE, 'Co jedliście na pierwszej randce?', 'jedliście'),
+        (ONE, 'Dokąd pojechalibyście na tydzień?', 'pojechalibyście'),
+        (ONE, 'Jaką piosenkę lubicie śpiewać razem?', 'lubicie'),
+        (ONE, 'Opowiedzcie o najgorszej randce.', 'Opowiedzcie'),
+        (ONE, 'Pamiętacie pierwszy wspólny film?', 'Pamiętacie'),
+        (ONE, 'Co cię ostatnio rozśmieszyło?', None),
+        (ONE, 'Opowiedz o swojej najgorszej randce.', None),
+        (ONE, 'Za co chcesz dziś podziękować {p_babe}?', None),
+        (ONE, 'Jaki zapach kojarzy ci się z dzieciństwem?', None),
+        (ONE, 'Co {p_babe} robi, gdy myśli, że nikt nie patrzy?', None),
+    ],
+    "Portuguese": [
+        (BOTH, 'Conte o primeiro encontro de vocês com detalhes.', 'Conte'),
+        (BOTH, 'Lembre-se da primeira viagem de vocês.', 'Lembre-se'),
+        (BOTH, 'Deixe o celular em outro cômodo durante o jantar.', 'Deixe'),
+        (BOTH, 'Qual é a sua lembrança favorita de vocês dois?', 'sua'),
+        (BOTH, 'Escolha uma música que lembre o começo de vocês.', 'Escolha'),
+        (BOTH, 'Pegue a mão da outra pessoa e fiquem em silêncio.', 'Pegue'),
+        (BOTH, 'Feche os olhos e descreva o quarto.', 'Feche'),
+        (BOTH, 'Mostre a foto mais antiga de vocês dois.', 'Mostre'),
+        (BOTH, 'Hoje à noite, prepare o jantar para vocês dois.', 'prepare'),
+        (BOTH, 'Sente-se ao lado da outra pessoa e respirem juntos.', 'Sente-se'),
+        (BOTH, 'Não olhe o celular durante o jantar.', 'olhe'),
+        (BOTH, 'Escreva três coisas que vocês adoram fazer juntos.', 'Escreva'),
+        (BOTH, 'Qual foi a sua primeira impressão da outra pessoa?', 'sua'),
+        (BOTH, 'Diga em voz alta uma qualidade da outra pessoa.', 'Diga'),
+        (BOTH, 'Quem de vocês se vira melhor com TI?', None),
+        (BOTH, 'Escolham uma música que lembre o começo de vocês.', None),
+        (BOTH, 'Escolha difícil: praia ou montanha? Decidam juntos.', None),
+        (BOTH, 'Cada um conta a sua versão do primeiro encontro.', None),
+        (BOTH, 'Quem de vocês dois dança pior?', None),
+        (BOTH, 'Quem resolve melhor os problemas de TI em casa?', None),
+        (BOTH, 'Fechem os olhos e descrevam o quarto.', None),
+        (BOTH, 'Sentem-se lado a lado e respirem juntos.', None),
+        (BOTH, 'Vale tudo: inventem um prato com o que tiver na geladeira.', None),
+        (BOTH, 'Ganha quem ficar mais tempo sem rir.', None),
+        (BOTH, 'Basta um minuto: olhem-se nos olhos em silêncio.', None),
+        (BOTH, 'Passeio a pé: saiam dez minutos sem celular.', None),
+        (ONE, 'Lembram do primeiro filme que viram juntos?', 'Lembram'),
+        (ONE, 'Qual foi a primeira viagem de vocês?', 'vocês'),
+        (ONE, 'Lembram do primeiro presente que trocaram?', 'Lembram'),
+        (ONE, 'O que vocês comeram no primeiro encontro?', 'vocês'),
+        (ONE, 'Contem a pior desculpa que já inventaram.', 'Contem'),
+        (ONE, 'Qual é a sua lembrança favorita com {p_babe}?', None),
+        (ONE, 'Você lembra do primeiro presente que ganhou de {p_babe}?', None),
+        (ONE, 'Conte uma coisa que {p_babe} ainda não sabe sobre você.', None),
+        (ONE, 'Do que você mais sente falta da infância?', None),
+        (ONE, 'Lembra da primeira vez que viu {p_babe}?', None),
+    ],
+    "Spanish": [
+        (BOTH, 'Cuenta vuestra primera cita como si fuera una película.', 'Cuenta'),
+        (BOTH, 'Describe vuestro sitio favorito.', 'Describe'),
+        (BOTH, 'Elige una canción para vuestra noche.', 'Elige'),
+        (BOTH, 'Ven, siéntate y cerrad los ojos.', 'Ven'),
+        (BOTH, 'Elige una canción que os recuerde vuestro primer verano.', 'Elige'),
+        (BOTH, 'Prepara una cena sorpresa para los dos.', 'Prepara'),
+        (BOTH, 'Mira a la otra persona a los ojos durante un minuto.', 'Mira'),
+        (BOTH, 'Siéntate junto a la otra persona y contad hasta diez.', 'Siéntate'),
+        (BOTH, 'Acuérdate de vuestro primer viaje.', 'Acuérdate'),
+        (BOTH, 'Escribe tres cosas que os hagan reír.', 'Escribe'),
+        (BOTH, 'Ponte a gusto y cerrad los ojos.', 'Ponte'),
+        (BOTH, 'Dale la mano a la otra persona.', 'Dale'),
+        (BOTH, 'Esta noche, cocina algo que nunca hayáis probado.', 'cocina'),
+        (BOTH, 'Apaga el móvil y hablad de vuestro día.', 'Apaga'),
+        (BOTH, 'Busca una foto antigua de los dos.', 'Busca'),
+        (BOTH, '¿Cuál es la mejor de las heladerías de vuestro barrio?', None),
+        (BOTH, 'Vuestras cursilerías favoritas, en voz alta.', None),
+        (BOTH, 'Elegid una canción que os recuerde vuestro primer verano.', None),
+        (BOTH, 'Gana quien aguante más sin reír.', None),
+        (BOTH, 'Basta un minuto: miraos a los ojos en silencio.', None),
+        (BOTH, 'Las pastelerías de vuestro barrio: ¿cuál gana?', None),
+        (BOTH, '¿Cuáles son vuestras chucherías favoritas?', None),
+        (BOTH, 'Cuenta atrás: tenéis un minuto para nombrar cinco países.', None),
+        (BOTH, 'Toca elegir: ¿playa o montaña?', None),
+        (BOTH, 'Sentaos juntos y cerrad los ojos.', None),
+        (BOTH, 'Poneos de acuerdo en un plato para el domingo.', None),
+        (BOTH, 'Cada uno escribe una palabra y luego las comparáis.', None),
+        (ONE, '¿Qué comisteis en vuestra primera cita?', 'comisteis'),
+        (ONE, '¿Adónde iríais si tuvierais una semana libre?', 'iríais'),
+        (ONE, '¿Qué canción os recuerda al verano?', 'os'),
+        (ONE, 'Contad vuestra peor anécdota en un restaurante.', 'vuestra'),
+        (ONE, '¿Qué recordáis de la primera noche?', 'recordáis'),
+        (ONE, '¿Qué canción te recuerda a tu primer verano con {p_babe}?', None),
+        (ONE, 'Cuenta algo que {p_babe} no sepa de tu infancia.', None),
+        (ONE, '¿Cuál es el mejor consejo que te han dado?', None),
+        (ONE, '¿Qué echas de menos de tu antiguo barrio?', None),
+        (ONE, '¿Con quién compartirías un secreto, aparte de {p_babe}?', None),
+    ],
+}
 
 SOURCES = {
     "src/a.cpp": 'show("Cpp_Key"_loc, "Activity_Type_Game"_loc, "Plain");\n// For example "Comment"_loc.',
@@ -245,6 +515,24 @@ class CheckContentTest(unittest.TestCase):
                 if whom == BOTH:
                     self.assertFalse(addressing(language, ONE, text))
 
+    def test_texts_speak_to_whom_they_are_for(self):
+        for language, cases in ADDRESS_CASES.items():
+            for meant, text, wrong in cases:
+                with self.subTest(language=language, text=text):
+                    self.assertEqual(addressing(language, 1 - meant, text), wrong)
+
+    def test_an_analyser_that_never_answers_is_named(self):
+        silent = morphology.Analyser("French", program=(sys.executable, "-c", "import time; time.sleep(30)"))
+        with mock.patch.object(morphology, "TIME_LIMIT", 0.2):
+            with self.assertRaisesRegex(RuntimeError, "the French analyser .* gave no answer within 0.2 seconds"):
+                silent.words("Ferme les yeux.")
+        self.assertIsNotNone(silent._process.poll())
+
+    def test_a_missing_analyser_names_its_package(self):
+        with mock.patch.object(morphology, "DATA", self.root):
+            with self.assertRaisesRegex(RuntimeError, "the Portuguese analyser is missing: .* apertium-es-pt"):
+                morphology.Analyser("Portuguese")
+
     def test_keys_spelled_out_in_code_and_screens_must_exist(self):
         for name, source in SOURCES.items():
             (self.root / name).parent.mkdir()
@@ -263,4 +551,8 @@ class CheckContentTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    try:
+        morphology.check_all()
+    except RuntimeError as missing:
+        sys.exit(f"The check cannot run: {missing}")
     unittest.main()
