@@ -208,7 +208,9 @@ GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|w
                 r"bestell|kost|überrasch|merk|notier|schätz|verbring|lösch|schalt|dreh|misch|schneid|rühr|würz|"
                 r"putz|pflanz|gieß|lausch|beobacht|sammel|samml|sortier|stimm|entspann|schlaf|roll|kletter|wander|"
                 r"spazier|renn|bleib|nutz|benutz|versteck|verpack|zähl|wiederhol|beend|fang|send|sag|frag|such|"
-                r"erklär|beantwort|begrüß|dank|feier|koste|leih|ruh|schweig|kleb|füll|leer|mal|bau|bet|halt|acht")
+                r"erklär|beantwort|begrüß|dank|feier|koste|leih|ruh|schweig|kleb|füll|leer|mal|bau|bet|halt|acht|"
+                r"bereit|vorbereit|pflück|verwöhn|schmück|gestalt|richt|press|drück|streich|"
+                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier")
 GERMAN_STRONG = r"warte|sei|hab|tu|gib|nimm|lies|sieh|sprich|vergiss|vergib|triff|hilf|iss|wirf|brich|lass|miss|empfiehl"
 # Stems that, lower case, are also other words ("noch mal", "halt", "acht", "wach") or whose "e" form is a noun.
 GERMAN_NOT_COMMANDS = r"mal|halt|acht|bet|wach|reise|frage|suche|rede|liebe|decke|bitte|male|sage|spiele|lage|sorge"
@@ -262,7 +264,8 @@ LOOKALIKES = {
               r"(?-i:(?<=[a-zà-ÿ]{2} )[A-ZÀ-Ý]\w*|[A-ZÀ-Ý]\w*[éèêëàâîïôûùçœ]\w*) du (?-i:[A-ZÀ-Ý])|"
               r"\b(?:ihr (?:oder|und) ihm|ihm (?:oder|und) ihr)\b|"
               r"\b(?:mit|von|zu|bei|aus|nach|seit|an|für|gegenüber|hat|ist|wird|gibt|hilft|gefällt|fällt|schmeckt|"
-              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|\bihr (?-i:[A-ZÄÖÜ])",
+              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|\bihr (?:(?!morgen|gestern)\w+(?:es|en|er|em) )?"
+              r"(?-i:[A-ZÄÖÜ])",
     "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi|z|ze|od|zza|spod|spoza)\b)",
 }
 # Quoted speech, in each language's marks; an English single quote closes where no letter follows, as an

@@ -123,6 +123,7 @@ class Analyser:
             chunk = os.read(self._process.stdout.fileno(), 65536) if ready else None
             if not chunk:
                 self._process.kill()
+                self._process.communicate()
                 analyser.cache_clear()
                 what = "stopped" if chunk == b"" else f"gave no answer within {TIME_LIMIT} seconds"
                 raise RuntimeError(f"the {self.language} analyser ({' '.join(self._process.args)}) {what}")
@@ -287,7 +288,7 @@ class Reading:
         if not word.has(pattern) or word.may_be_joined_to(other) or word.has(rf"{VERB.pattern}.*<p2>{other}"):
             return False  # "Daos", "parlatene"
         if language in ("Italian", "Spanish", "Portuguese"):
-            if word.question and not all(re.search(pattern, reading) for reading in word.readings):
+            if word.question and word.has(r"<pri><p3><sg>"):
                 return False  # "¿Dónde acaba lo privado?"
             if word.joined and word.has(r"^<vbser>"):
                 return False  # "seja em casa, seja fora"
