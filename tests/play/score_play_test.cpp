@@ -168,7 +168,7 @@ TEST_F(Score_Play, The_next_check_in_is_due_after_the_midnight_a_week_on_and_the
     Add_Finished("2025-03-03 18:59:00");
     Open_Tab();
     EXPECT_EQ(fake::Shown<std::string>(Tab(), "button.waiting.text"),
-              texts.Format("Home_Score_Timeout_Description_Days", {"7"}));
+              texts.Format("Home_Score_Timeout_Description", {"7"}));
 
     phone.Set_Clock("2025-03-09 23:59:58");
     Open_Tab();
