@@ -290,8 +290,8 @@ class Reading:
         if language in ("Italian", "Spanish", "Portuguese"):
             if word.question and word.has(r"<pri><p3><sg>"):
                 return False  # "¿Dónde acaba lo privado?"
-            if word.joined and word.has(r"^<vbser>"):
-                return False  # "seja em casa, seja fora"
+            if word.joined and word.has(r"^<vb(?:ser|haver)>"):
+                return False  # "seja em casa, seja fora", "tenha sido ontem ou há anos"
             if set(word.lemmas) & SUBJECT_AFTER:
                 return False
             if number == SINGULAR and word.joined and not word.has(r"<imp>"):

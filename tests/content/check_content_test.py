@@ -449,6 +449,7 @@ ADDRESS_CASES = {
         (BOTH, 'Coloque a música favorita de vocês e dancem.', 'Coloque'),
         (BOTH, 'Não pegue o celular durante o jantar.', 'pegue'),
         (BOTH, 'Quem de vocês se vira melhor com TI?', None),
+        (BOTH, 'Voltem ao começo, tenha sido na primavera passada ou décadas atrás.', None),
         (BOTH, 'Escolham uma música que lembre o começo de vocês.', None),
         (BOTH, 'Escolha difícil: praia ou montanha? Decidam juntos.', None),
         (BOTH, 'Cada um conta a sua versão do primeiro encontro.', None),
