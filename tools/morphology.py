@@ -85,18 +85,18 @@ class Word:
     def has(self, pattern):
         return any(re.search(pattern, reading) for reading in self.readings)
 
-    def _addressed(self, reading, number):
+    def addresses(self, reading, number):
         return bool(VERB.search(reading)) and "<p2>" in reading and number in reading
 
     def joined_to(self, number):
-        """Whether a pronoun joined to the word says "you" in that number, in every reading ("siéntate",
-        "Daos") or in any of them (any=True)."""
+        """Whether a pronoun joined to the word says "you" in that number in every reading ("siéntate")."""
         def says(clitics):
             return any("<p2>" in clitic and number in clitic for clitic in clitics)
 
         return bool(self.clitics) and all(says(clitics) for clitics in self.clitics)
 
     def may_be_joined_to(self, number):
+        """Whether it does so in any reading ("Daos")."""
         return any("<p2>" in clitic and number in clitic for clitics in self.clitics for clitic in clitics)
 
     def is_finite_verb(self):
@@ -263,7 +263,7 @@ class Reading:
             if word.surface[:1].isupper() and not word.opens:
                 continue  # a name or a title: "o das Sobras Suspeitas"
             if self.language != "Portuguese" and word.readings and \
-                    all(word._addressed(reading, number) for reading in word.readings):
+                    all(word.addresses(reading, number) for reading in word.readings):
                 return word.surface
             # The Italian analyser also takes participles for a verb with a pronoun joined ("contestati").
             if word.joined_to(number) and (self.language != "Italian" or word.opens or word.joined):
