@@ -57,8 +57,9 @@ NEGATIONS = {"ne", "n’", "n'", "non", "no", "não", "nie"}
 SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capitare", "succedere", "toccare",
                  "valere", "importare", "piacere", "sembrare", "bastar", "soler", "caber", "quedar", "faltar",
                  "sobrar", "tocar", "valer", "servir", "costar", "parecer", "importar", "gustar", "acontecer",
-                 "custar", "ocorrer"}
-WHOEVER = {"chi", "quien", "quienes", "quem"}
+                 "custar", "ocorrer", "vincere", "perdere", "ganar", "perder", "ganhar", "vencer", "arrivare",
+                 "llegar", "chegar", "esistere", "existir"}
+WHOEVER = {"chi", "quien", "quienes", "quem", "celui", "celle", "ceux", "celles", "quiconque"}
 THIRD_PERSON = {"cada", "quem", "ele", "ela", "eles", "elas", "outro", "outra"}
 # Verbal prefixes of Polish, by which a verb that the analyser lacks ("Zatańcz") is found from one it knows.
 POLISH_PREFIXES = ("prze", "przy", "roz", "pod", "nad", "od", "do", "na", "za", "po", "wy", "ob", "u", "s", "z",
@@ -196,7 +197,7 @@ class Analyser:
             elif folded in JOINS.get(self.language, ()):
                 joined, negated = True, False
                 continue
-            elif not (tags and all(re.match(r"<adv>(?!<itg>)", t) for t in tags) and (opens or joined)):
+            elif not (tags and all(re.match(r"<(?:adv|ij)>(?!<itg>)", t) for t in tags) and (opens or joined)):
                 opens = joined = negated = False
             # A verb of the third or first person has a subject, and so has a clause that "who" or "that" opens;
             # one that "if" or "when" opens ends at the next comma.
@@ -254,7 +255,9 @@ class Reading:
         if not found:
             return False
         earlier = [word for word in self.words[:self.words.index(found[0])] if word.sentence == found[0].sentence]
-        return any(word.has(r"^<vblex>.*<p3><pl>") or word.surface.casefold() in THIRD_PERSON for word in earlier)
+        parts = found[0].surface.casefold().split()  # "Cada um na sua", as the analyser takes it
+        return any(word.has(r"^<vblex>.*<p3><pl>") or set(word.surface.casefold().split()) & THIRD_PERSON
+                   for word in earlier) or bool(set(parts[:parts.index(surface.casefold())]) & THIRD_PERSON)
 
     def speaker(self, number):
         """The first word that says "you" to one person (SINGULAR) or to several (PLURAL): a verb whose every
@@ -287,6 +290,8 @@ class Reading:
         other = PLURAL if number == SINGULAR else SINGULAR
         if not word.has(pattern) or word.may_be_joined_to(other) or word.has(rf"{VERB.pattern}.*<p2>{other}"):
             return False  # "Daos", "parlatene"
+        if word.next and set(word.next.surface.casefold().split()) & WHOEVER:
+            return False  # "Gagne celui qui…"
         if language in ("Italian", "Spanish", "Portuguese"):
             if word.question and word.has(r"<pri><p3><sg>"):
                 return False  # "¿Dónde acaba lo privado?"
@@ -298,15 +303,21 @@ class Reading:
                 return False
             later = word.next
             while later and later.sentence == word.sentence:
-                if later.surface.casefold() in WHOEVER:
+                if set(later.surface.casefold().split()) & WHOEVER:
                     return False
                 later = later.next
         if any(re.match(r"<(?:pr|adv|preadv|cnj\w*|det|prn|num|ij)>", reading) for reading in word.readings):
             return False  # "Entre nous", "Comme toujours"
         named = any(re.match(r"<(?:n|np|adj)>", reading) for reading in word.readings)
         following = word.next
-        return not named or bool(following) and any(re.match(r"<(?:det|prn)>", r) for r in following.readings) \
-            and not any(re.match(r"<pr>", r) for r in following.readings)
+        if not named:
+            return True
+        if not following:
+            return False
+        # A French command names whom it is for with "à" ("Montre à l’autre"), which a noun rarely takes.
+        if language == "French" and following.surface.casefold() in ("à", "au", "aux"):
+            return True
+        return following.has(r"^<(?:det|prn|num)>") and not following.has(r"^<pr>")
 
 
 @cache
