@@ -252,6 +252,9 @@ GUESSED = {
     "Polish": (r"\w+łeś|\w+łaś|\w*byś|\w+[aeiy]sz", r"\w+liście|\w+łyście|\w*byście"),
     "Spanish": (r"\w+rías", r"\w+ríais|\w+asteis|\w+isteis"),
 }
+# Of those, the endings that no name or noun has, which count even where the analyser does not know the word
+# ("Rozśmiesz").
+UNKNOWN_ENDINGS = {"Polish": r"\w+[ey]sz"}
 # Words spelled like an address word that say something else: a tone of voice, one's own and another's, "those"
 # who, the "Du" that friends are on, the first person of a German imperative, a French "du" between names ("Côtes du
 # Rhône"), the German "her" of someone left open, and a Polish "ci" before a plural ("ci sąsiedzi", "ci z pracy").
@@ -285,7 +288,8 @@ def is_address(language, whom, match, said, reading):
     if reading and reading.only_named(word):
         return False  # "alegrías"
     if language in GUESSED and re.fullmatch(GUESSED[language][whom], word, re.IGNORECASE):
-        return not reading or reading.knows_in_second_person(word)
+        return not reading or reading.knows_in_second_person(word) or \
+            not reading.knows(word) and bool(re.fullmatch(UNKNOWN_ENDINGS.get(language, "(?!)"), word, re.I))
     if language == "French" and word.casefold() == "ton" and reading and reading.named_here(word):
         return False  # "le plus joli ton de voix"
     if language == "Polish" and word.casefold() == "ci" and reading and reading.before_plural(word):

@@ -59,6 +59,9 @@ SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capita
                  "sobrar", "tocar", "valer", "servir", "costar", "parecer", "importar", "gustar", "acontecer",
                  "custar", "ocorrer", "vincere", "perdere", "ganar", "perder", "ganhar", "vencer", "arrivare",
                  "llegar", "chegar", "esistere", "existir"}
+# The words that leave the next one opening its clause: adverbs, and in Portuguese also "where" or "when", as
+# "Onde comeram…?" asks "vocês".
+TRANSPARENT = {"Portuguese": r"<(?:adv|ij|rel><adv)>"}
 WHOEVER = {"chi", "quien", "quienes", "quem", "celui", "celle", "ceux", "celles", "quiconque"}
 THIRD_PERSON = {"cada", "quem", "ele", "ela", "eles", "elas", "outro", "outra"}
 # Verbal prefixes of Polish, by which a verb that the analyser lacks ("Zatańcz") is found from one it knows.
@@ -197,7 +200,8 @@ class Analyser:
             elif folded in JOINS.get(self.language, ()):
                 joined, negated = True, False
                 continue
-            elif not (tags and all(re.match(r"<(?:adv|ij)>(?!<itg>)", t) for t in tags) and (opens or joined)):
+            elif not (tags and all(re.match(TRANSPARENT.get(self.language, r"<(?:adv|ij)>(?!<itg>)"), t)
+                                   for t in tags) and (opens or joined)):
                 opens = joined = negated = False
             # A verb of the third or first person has a subject, and so has a clause that "who" or "that" opens;
             # one that "if" or "when" opens ends at the next comma.
@@ -227,6 +231,9 @@ class Reading:
         found = self._all(surface)
         return bool(found) and all(word.readings and all(re.match(r"<(?:n|np)>", r) for r in word.readings)
                                    for word in found)
+
+    def knows(self, surface):
+        return any(word.readings for word in self._all(surface))
 
     def knows_in_second_person(self, surface):
         return any(word.has("<p2>") for word in self._all(surface))
@@ -295,6 +302,9 @@ class Reading:
         if language in ("Italian", "Spanish", "Portuguese"):
             if word.question and word.has(r"<pri><p3><sg>"):
                 return False  # "¿Dónde acaba lo privado?"
+            if number == PLURAL and word.previous and word.previous.has("<itg>") and any(
+                    w.sentence == word.sentence and w.has(r"^<(?:n|prn)>.*<pl>") for w in self.words):
+                return False  # "Onde moram seus pais?"
             if word.joined and word.has(r"^<vb(?:ser|haver)>"):
                 return False  # "seja em casa, seja fora", "tenha sido ontem ou há anos"
             if set(word.lemmas) & SUBJECT_AFTER:
