@@ -52,6 +52,9 @@ JOINS = {
 # A negation keeps the clause open for the verb that follows it; after it, an Italian infinitive is the singular
 # command ("Non dire").
 NEGATIONS = {"ne", "n’", "n'", "non", "no", "não", "nie"}
+# The words that leave the next one opening its clause: adverbs, and in Portuguese also "where" or "when", as
+# "Onde comeram…?" asks "vocês".
+TRANSPARENT = {"Portuguese": r"<(?:adv|ij|rel><adv)>"}
 # Verbs whose subject comes after them ("Basta un minuto", "Vale tudo"), which are no commands, and the relative
 # pronoun that names such a subject ("Vince chi…", "Gana quien…").
 SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capitare", "succedere", "toccare",
@@ -59,10 +62,8 @@ SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capita
                  "sobrar", "tocar", "valer", "servir", "costar", "parecer", "importar", "gustar", "acontecer",
                  "custar", "ocorrer", "vincere", "perdere", "ganar", "perder", "ganhar", "vencer", "arrivare",
                  "llegar", "chegar", "esistere", "existir"}
-# The words that leave the next one opening its clause: adverbs, and in Portuguese also "where" or "when", as
-# "Onde comeram…?" asks "vocês".
-TRANSPARENT = {"Portuguese": r"<(?:adv|ij|rel><adv)>"}
 WHOEVER = {"chi", "quien", "quienes", "quem", "celui", "celle", "ceux", "celles", "quiconque"}
+# The words before a Portuguese "seu" by which it says "his", "her" or "their", not "your".
 THIRD_PERSON = {"cada", "quem", "ele", "ela", "eles", "elas", "outro", "outra"}
 # Verbal prefixes of Polish, by which a verb that the analyser lacks ("Zatańcz") is found from one it knows.
 POLISH_PREFIXES = ("prze", "przy", "roz", "pod", "nad", "od", "do", "na", "za", "po", "wy", "ob", "u", "s", "z",
