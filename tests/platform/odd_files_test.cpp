@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -54,7 +55,8 @@ struct Odd_Files : testing::Test {
 };
 
 #if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's own: it calls the hook on every allocation, once the memory is reserved and before it is used.
+// The sanitizer's own: it calls the first hook on every allocation, once the memory is reserved and before it
+// is used, and takes none without both.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_allocate)(const volatile void*, std::size_t),
                                                          void (*on_free)(const volatile void*));
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -67,7 +69,11 @@ class Memory_Limit {
 public:
     explicit Memory_Limit(rlim_t bytes) {
 #if defined(__SANITIZE_ADDRESS__)
-        [[maybe_unused]] static const int installed = __sanitizer_install_malloc_and_free_hooks(Check_Heap, nullptr);
+        static const bool is_watching =
+            __sanitizer_install_malloc_and_free_hooks(Check_Heap, [](const volatile void* /*freed*/) {}) != 0;
+        if (!is_watching) {
+            throw std::logic_error("the sanitizer takes no hook, so the heap cannot be limited");
+        }
         heap_limit = bytes;
 #else
         rlimit lower = _before;
@@ -105,7 +111,7 @@ private:
 };
 
 TEST_F(Odd_Files, Only_A_Regular_File_Of_A_Sane_Size_Is_Read_And_Nothing_Waits) {
-    const Memory_Limit limit(rlim_t{4} << 30);
+    const Memory_Limit limit(rlim_t{1} << 30);
     for (const auto& [kind, make] : odd_files) {
         SCOPED_TRACE(kind);
         fs::remove(path);
