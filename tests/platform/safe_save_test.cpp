@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <fstream>
 
 namespace {

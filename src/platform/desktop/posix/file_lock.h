@@ -19,8 +19,7 @@ public:
     enum class If_Taken { Wait, Wait_Briefly, Give_Up };
     static constexpr std::chrono::milliseconds brief_wait{250};
 
-    File_Lock(const std::filesystem::path& path, If_Taken if_taken, Log& log)
-        : File_Lock(Take(path, if_taken, log)) {}
+    File_Lock(const std::filesystem::path& path, If_Taken if_taken, Log& log) : File_Lock(Take(path, if_taken, log)) {}
 
     // A lock whose file has been deleted keeps nobody out any more.
     [[nodiscard]] bool Is_Held() const;
