@@ -2,6 +2,7 @@
 // a device that never ends, a link to nothing, a file too large to have been saved here, and a link to
 // a file that seems small but never ends.
 #include "platform/desktop/posix/data_folder.h"
+#include "platform/desktop/posix/descriptor.h"
 #include "platform/desktop/posix/file_lock.h"
 #include "platform/desktop/posix/system.h"
 #include "support/fake_services.h"
@@ -222,6 +223,23 @@ TEST_F(Odd_Files, A_Lock_Held_Elsewhere_Or_With_A_Second_Name_Is_Left_As_It_Is) 
             fs::remove_all(lock_path.string() + ".damaged-1");
         }
     }
+}
+
+// A backup that links the courier's log while the courier runs keeps the log as it was then.
+TEST_F(Odd_Files, A_Log_That_A_Backup_Links_While_It_Is_Written_Begins_Anew_And_Leaves_The_Backup_Alone) {
+    const fs::path own = temporary.Path() / "reminders.log";
+    const fs::path backup = temporary.Path() / "snapshot.log";
+    const Descriptor file(Begin_Own_File(own, log));
+    ASSERT_TRUE(file.Is_Open());
+    Own_File_Log courier(own, file.Get());
+    courier.Write("first");
+    fs::create_hard_link(own, backup);
+    courier.Write("second");
+    courier.Write("third");
+    EXPECT_EQ(Read_File(backup).text, "settee: first\n");
+    EXPECT_EQ(Read_File(own).text, "settee: second\nsettee: third\n");
+    EXPECT_EQ(fs::hard_link_count(own), 1);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 TEST_F(Odd_Files, A_Device_Id_That_Is_No_File_Is_Replaced) {

@@ -136,7 +136,7 @@ void Desktop_Notifications::Start_Courier() {
         return;
     }
     // What it says goes to a file of the data folder, begun anew, and never where a link there points.
-    const std::filesystem::path log_path = _file.Get_Folder() / "reminders.log";
+    const std::filesystem::path log_path = _file.Get_Folder() / Schedule_File::log_name;
     const Descriptor log(Begin_Own_File(log_path, _log));
     if (!log.Is_Open()) {
         _log.Write("cannot write " + log_path.string() + ": " + std::generic_category().message(errno));

@@ -3,6 +3,7 @@
 #include "platform/desktop/posix/descriptor.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -199,6 +200,37 @@ int Begin_Own_File(const fs::path& path, Log& log) {
         }
     }
     return -1;
+}
+
+Own_File_Log::Own_File_Log(fs::path path, int file) : _path(std::move(path)), _file(file) {
+    struct stat written {};
+    struct stat named {};
+    _is_own = ::fstat(_file, &written) == 0 && S_ISREG(written.st_mode) && ::lstat(_path.c_str(), &named) == 0 &&
+              written.st_dev == named.st_dev && written.st_ino == named.st_ino;
+}
+
+void Own_File_Log::Write(std::string_view line) {
+    Keep_To_Own_File();
+    const std::string text = "settee: " + std::string(line) + "\n";
+    // A log that cannot be written has nobody to tell.
+    [[maybe_unused]] const auto written = ::write(_file, text.data(), text.size());
+}
+
+void Own_File_Log::Keep_To_Own_File() {
+    struct stat written {};
+    if (!_is_own || ::fstat(_file, &written) != 0 || written.st_nlink == 1) {
+        return;
+    }
+    // What the fresh start itself finds to say waits for the fresh file.
+    struct Lines final : Log {
+        void Write(std::string_view line) override { text += "settee: " + std::string(line) + "\n"; }
+        std::string text;
+    } found;
+    const Descriptor fresh(Begin_Own_File(_path, found));
+    if (!fresh.Is_Open() || ::dup2(fresh.Get(), _file) < 0) {
+        return;
+    }
+    [[maybe_unused]] const auto written_found = ::write(_file, found.text.data(), found.text.size());
 }
 
 std::optional<fs::path> User_Folder(const char* variable, std::string_view below_home) {

@@ -52,6 +52,23 @@ bool Move_Aside_And_Log(const std::filesystem::path& path, Log& log);
 // when there is no file to be had.
 [[nodiscard]] int Begin_Own_File(const std::filesystem::path& path, Log& log);
 
+// The log of a program that outlives the window, whose standard error the app points at a file of the
+// data folder begun for it. Before each line it makes sure that the file still has no other name: once a
+// backup has given it a second one (`cp -al`, `rsync --link-dest`), the file is begun anew under its own
+// name, so that the backup's copy stays as it was. Standard error that is no such file is left alone.
+class Own_File_Log final : public Log {
+public:
+    Own_File_Log(std::filesystem::path path, int file);
+    void Write(std::string_view line) override;
+
+private:
+    void Keep_To_Own_File();
+
+    std::filesystem::path _path;
+    int _file;
+    bool _is_own = false;
+};
+
 // The folder that an XDG variable names, or else its usual place; nothing without a home folder.
 [[nodiscard]] std::optional<std::filesystem::path> User_Folder(const char* variable, std::string_view below_home);
 
