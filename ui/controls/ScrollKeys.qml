@@ -18,7 +18,8 @@ Item {
     // The tallest list in sight that runs up and down: the one the keys scroll.
     function mainList(): Flickable {
         let tallest = null;
-        for (const list of Items.all(content, item => item instanceof Flickable && item.flickableDirection !== Flickable.HorizontalFlick)) {
+        const upAndDown = item => item instanceof Flickable && item.flickableDirection !== Flickable.HorizontalFlick;
+        for (const list of Items.all(content, upAndDown)) {
             if (!tallest || list.height > tallest.height)
                 tallest = list;
         }
