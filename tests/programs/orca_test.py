@@ -95,7 +95,7 @@ WALK = [
     Step("The result reads as a new Orca reads it", ["review"], heard=[r"^\d+$", r"^out of 100$"], afresh=True),
 
     # The question of the day, from home.
-    Step("Home again", ["chain:Start the check-in", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"],
+    Step("Home again", ["chain:page tab", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"],
          unheard=[BARE]),
     Step("The question of the day", ["to:of the day.", "Return", "sleep:1"], heard=[r" heading\.$"]),
     Step("What the question added up to", ["to:We liked it", "Return", "sleep:2"], heard=[r"^Time well spent dialog"],
@@ -149,7 +149,7 @@ class First_Evening_Heard(unittest.TestCase):
             elif key.startswith("until:"):
                 heard += self.until(key[6:], ["Return"])
             elif key.startswith("chain:"):
-                heard += self.until(key[6:], ["to:" + WAYS_ON, "Return", "sleep:1"], most=6)
+                heard += self.chain(key[6:])
             elif key == "review":
                 heard += self.review()
             else:
@@ -165,6 +165,17 @@ class First_Evening_Heard(unittest.TestCase):
             if any(part in line for line in said for part in name.split("|")):
                 return heard
         self.fail(f"Tab never reaches {name!r}: {heard}")
+
+    def chain(self, text):
+        """On through the screens after a result, each by its way on, until Orca says `text`."""
+        heard = []
+        for _ in range(6):
+            heard += self.tab_to(WAYS_ON + "|" + text)
+            if not any(text in line for line in heard):
+                heard += self.press(["Return", "sleep:1"])
+            if any(text in line for line in heard):
+                return heard
+        self.fail(f"the screens after a result never lead to {text!r}: {heard}")
 
     def until(self, text, keys, most=40):
         heard = []
