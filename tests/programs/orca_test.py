@@ -5,7 +5,9 @@ below is played by keys as a blind couple would: Tab until Orca names the contro
 own review keys. Each step says what Orca must have said while its keys were pressed, and what it must not.
 The argument is the folder that holds the programs."""
 
+import os
 import re
+import shutil
 import sys
 import tempfile
 import unittest
@@ -131,11 +133,17 @@ class First_Evening_Heard(unittest.TestCase):
         try:
             cls.desktop.start([BIN / "settee", "--data", cls.folder / "data"])
         except listen.Unavailable as reason:
+            shutil.rmtree(cls.folder, ignore_errors=True)
             raise unittest.SkipTest(f"Orca cannot run here: {reason}") from None
 
     @classmethod
     def tearDownClass(cls):
         cls.desktop.stop()
+        # SETTEE_KEEP_DESKTOP keeps the folder: what Orca said (speech.log) and why (orca-debug*.txt).
+        if os.environ.get("SETTEE_KEEP_DESKTOP"):
+            print(f"Orca's desktop was in {cls.folder}", file=sys.stderr)
+        else:
+            shutil.rmtree(cls.folder, ignore_errors=True)
 
     def press(self, keys):
         """Presses the step's keys and answers what Orca said meanwhile, from the start of the desktop on the
