@@ -222,7 +222,7 @@ GERMAN_COMMAND = re.compile(rf"(?!(?:{GERMAN_NOT_COMMANDS})\b)(?:(?:{GERMAN_STEM
 # anything, so quoted speech is left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
     "English": (r"yourself|your (?:partner|other half|significant other|better half)",
-                r"yourselves|you two|both of you|you both|each of you"),
+                r"yourselves|you two|both of you|you both|each of you|the two of you"),
     "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
                r"vous|votre|vos|vôtres?"),
     "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
@@ -271,6 +271,13 @@ LOOKALIKES = {
               r"(?-i:[A-ZÄÖÜ])",
     "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi|z|ze|od|zza|spod|spoza)\b)",
 }
+# The courtesy forms, which speak to one person as a stranger: the Italian "Lei" and its possessives, written with a
+# capital within a sentence, and the Polish "pan" and "pani" after "niech" or "czy" or with a capital within a
+# sentence, where they are no title before a name ("pan Tadeusz") nor "the teacher of" ("pani od polskiego").
+COURTESY = {
+    "Italian": r"(?-i:(?<=[\w,] )(?:Lei|Suo|Sua|Suoi|Sue|Le)\b)",
+    "Polish": r"(?:(?<=\bniech )|(?<=\bczy )|(?-i:(?<=[\w,] )(?=P)))(?:pan|pani|pana|panu|panem|panią)\b(?-i:(?!\s+(?:[A-ZŁŚŻŹ]|od\b|z\b|ze\b)))",
+}
 # Quoted speech, in each language's marks; an English single quote closes where no letter follows, as an
 # apostrophe would.
 QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|‚[^‘]*‘|‘[^‘]*?’(?!\w)|\"[^\"]*\"")
@@ -280,10 +287,18 @@ ONE, BOTH = 0, 1
 SENTENCE_START = re.compile(r"(?:^|[.!?:;„“”\"«»–—]\s*|[¿¡]\s*)$")
 
 
+def shouted(said, match):
+    """Whether a word in capitals stands among others in capitals ("YOUR PARTNER’S best"), as an abbreviation
+    does not."""
+    before = re.search(r"(\w+)\W+$", said[:match.start()])
+    after = re.match(r"\W+(\w+)", said[match.end():])
+    return " " in match[0] or any(word and len(word[1]) > 1 and word[1].isupper() for word in (before, after))
+
+
 def is_address(language, whom, match, said, reading):
     """Whether an address word that the text holds speaks to someone, rather than only looking like one."""
     word = match[0]
-    if len(word) > 1 and word.isupper() and not said.isupper():
+    if len(word) > 1 and word.isupper() and not said.isupper() and not shouted(said, match):
         return False  # "com TI"
     if reading and reading.only_named(word):
         return False  # "alegrías"
@@ -295,6 +310,8 @@ def is_address(language, whom, match, said, reading):
     if language == "Polish" and word.casefold() == "ci" and reading and reading.before_plural(word):
         return False  # "Ci sąsiedzi"
     if language == "Portuguese" and word.casefold() in ("seu", "sua", "seus", "suas"):
+        if word[0].isupper() and reading and reading.before_name(word):
+            return False  # "Seu Jorge", the title
         return reading is None or not reading.third_person_before(word)  # "Cada um conta a sua versão"
     if language == "German" and whom == ONE and GERMAN_COMMAND.fullmatch(word):
         opening = SENTENCE_START.search(said[:match.start()])
@@ -317,6 +334,10 @@ def addressing(language, whom, text):
     for match in re.finditer(rf"(?<![\w’'])(?:{ADDRESS_WORDS[language][whom]})\b", said, re.IGNORECASE):
         if is_address(language, whom, match, said, reading):
             return match[0]
+    if whom == ONE and language in COURTESY:
+        courtesy = re.search(COURTESY[language], said, re.IGNORECASE)
+        if courtesy:
+            return courtesy[0]
     if language == "German" and whom == BOTH:
         # A plural command opens a sentence with a verb in "t" and no subject after it: "Beschreibt den Tag."
         for sentence in re.finditer(r"(?:^|(?<=[.!:;]\s))([A-ZÄÖÜ][a-zäöüß]+t)\b(?!\s+(?:er|sie|es|man|das|"
