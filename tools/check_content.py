@@ -271,12 +271,14 @@ LOOKALIKES = {
               r"(?-i:[A-ZÄÖÜ])",
     "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi|z|ze|od|zza|spod|spoza)\b)",
 }
-# The courtesy forms, which speak to one person as a stranger: the Italian "Lei" and its possessives, written with a
-# capital within a sentence, and the Polish "pan" and "pani" after "niech" or "czy" or with a capital within a
-# sentence, where they are no title before a name ("pan Tadeusz") nor "the teacher of" ("pani od polskiego").
+# The courtesy forms, which speak to one person as a stranger: the Italian "Lei", "Le" and "Suo", written with a
+# capital within a sentence where no name follows ("a Le Havre"), and the Polish "pan" and "pani" after "niech" or
+# "czy" or with a capital within a sentence, where they are no title before a name ("pan Tadeusz") nor "the teacher
+# of" ("pani od polskiego").
 COURTESY = {
-    "Italian": r"(?-i:(?<=[\w,] )(?:Lei|Suo|Sua|Suoi|Sue|Le)\b)",
-    "Polish": r"(?:(?<=\bniech )|(?<=\bczy )|(?-i:(?<=[\w,] )(?=P)))(?:pan|pani|pana|panu|panem|panią)\b(?-i:(?!\s+(?:[A-ZŁŚŻŹ]|od\b|z\b|ze\b)))",
+    "Italian": r"(?-i:(?<=[\w,] )(?:Lei|Suo|Sua|Suoi|Sue|Le)\b(?!\s+[A-ZÀ-Ý]))",
+    "Polish": r"(?:(?<=\bniech )|(?<=\bczy )|(?-i:(?<=[\w,] )(?=P)))(?:pan|pani|pana|panu|panem|panią)\b"
+              r"(?-i:(?!\s+(?:[A-ZŁŚŻŹ]|od\b|z\b|ze\b)))",
 }
 # Quoted speech, in each language's marks; an English single quote closes where no letter follows, as an
 # apostrophe would.
