@@ -210,7 +210,8 @@ GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|w
                 r"spazier|renn|bleib|nutz|benutz|versteck|verpack|zähl|wiederhol|beend|fang|send|sag|frag|such|"
                 r"erklär|beantwort|begrüß|dank|feier|koste|leih|ruh|schweig|kleb|füll|leer|mal|bau|bet|halt|acht|"
                 r"bereit|vorbereit|pflück|verwöhn|schmück|gestalt|richt|press|drück|streich|"
-                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier")
+                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier|lächl|kuschl|streichl|bastl|"
+                r"wechsl|segl|kitzl|wackl")
 GERMAN_STRONG = r"warte|sei|hab|tu|gib|nimm|lies|sieh|sprich|vergiss|vergib|triff|hilf|iss|wirf|brich|lass|miss|empfiehl"
 # Stems that, lower case, are also other words ("noch mal", "halt", "acht", "wach") or whose "e" form is a noun.
 GERMAN_NOT_COMMANDS = r"mal|halt|acht|bet|wach|reise|frage|suche|rede|liebe|decke|bitte|male|sage|spiele|lage|sorge"
@@ -228,7 +229,8 @@ ADDRESS_WORDS = {
     "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
                r"möchtest|musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
                rf"{GERMAN_COMMAND.pattern}",
-               r"ihr|euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
+               r"ihr|euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet|"
+               r"möchtet|könntet|solltet|müsstet|dürftet|wolltet|werdet"),
     "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue|hai|avevi|eri|puoi|vuoi|sai|devi|fai|stai|vai|potresti|vorresti|"
                 r"dovresti|saresti|avresti|faresti|\w+[ei]resti|dimmi|fammi|dammi|raccontami|mostrami|spiegami",
                 r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|"
@@ -267,7 +269,7 @@ LOOKALIKES = {
               r"(?-i:(?<=[a-zà-ÿ]{2} )[A-ZÀ-Ý]\w*|[A-ZÀ-Ý]\w*[éèêëàâîïôûùçœ]\w*) du (?-i:[A-ZÀ-Ý])|"
               r"\b(?:ihr (?:oder|und) ihm|ihm (?:oder|und) ihr)\b|"
               r"\b(?:mit|von|zu|bei|aus|nach|seit|an|für|gegenüber|hat|ist|wird|gibt|hilft|gefällt|fällt|schmeckt|"
-              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|\bihr (?:(?!morgen|gestern)\w+(?:es|en|er|em) )?"
+              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|(?<!t )\bihr (?:(?!morgen|gestern)\w+(?:es|en|er|em) )?"
               r"(?-i:[A-ZÄÖÜ])",
     "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi|z|ze|od|zza|spod|spoza)\b)",
 }
@@ -329,7 +331,7 @@ def is_address(language, whom, match, said, reading):
 def addressing(language, whom, text):
     """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH): one
     of the address words that is no mere lookalike, or else a verb that the analyser finds in that person."""
-    said = QUOTED.sub(" ", text)
+    said = QUOTED.sub(" X ", text)  # a word in its place, as it may be the subject: "« c’est fini » compte aussi"
     if language in LOOKALIKES:
         said = re.sub(LOOKALIKES[language], " ", said, flags=re.IGNORECASE)
     reading = morphology.reading(language, said)

@@ -55,6 +55,14 @@ NEGATIONS = {"ne", "n’", "n'", "non", "no", "não", "nie"}
 # The words that leave the next one opening its clause: adverbs, and in Portuguese also "where" or "when", as
 # "Onde comeram…?" asks "vocês".
 TRANSPARENT = {"Portuguese": r"<(?:adv|ij|rel><adv)>"}
+# The demonstratives and the times of day and of the week by which a clause can open as with an adverb ("Esta noche
+# deja el móvil…", "Ce soir, …", "Questa sera lascia…").
+DEMONSTRATIVES = {"este", "esta", "questo", "questa", "ce", "cet", "cette", "esse", "essa", "neste", "nesta",
+                  "nesse", "nessa", "w", "we", "ten", "ta", "tego", "tej"}
+TIMES = {"noche", "tarde", "mañana", "semana", "finde", "sábado", "domingo", "sera", "notte", "mattina",
+         "pomeriggio", "settimana", "weekend", "sabato", "domenica", "soir", "soirée", "matin", "après-midi",
+         "semaine", "week-end", "samedi", "dimanche", "noite", "manhã", "sábado", "fim", "wieczór", "wieczorem",
+         "rano", "weekend", "sobotę", "niedzielę", "tydzień", "tygodniu"}
 # Verbs whose subject comes after them ("Basta un minuto", "Vale tudo"), which are no commands, and the relative
 # pronoun that names such a subject ("Vince chi…", "Gana quien…").
 SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capitare", "succedere", "toccare",
@@ -95,7 +103,7 @@ class Word:
         self.question = False  # whether its sentence asks
         self.sentence = 0
         self.clause = 0  # which clause of the text it stands in, as commas, colons and "and" divide them
-        self.heading = False  # whether its clause stands before a colon
+        self.fronted = False  # whether its clause stands before a comma or a colon
         self.previous = self.next = None
 
     def __repr__(self):
@@ -214,11 +222,18 @@ class Analyser:
         text = re.sub(r"\{[^{}]*\}|[\0\\^$/\[\]{}<>@*#]", " ", text)
         tokens = self._tokens(text)
         second = self._second_looks(tokens)
-        words, opens, joined, negated, subject, subordinate = [], True, False, False, False, False
+        words, opens, joined, negated, subject, subordinate, main_subject = [], True, False, False, False, False, False
+        timed = False  # whether the last word was a demonstrative, as in "Esta noche"
         sentence = clause = 0
         asking = set()
         for surface, readings in tokens:
             readings = second.get(surface, readings)
+            if self.language == "Italian":
+                # The analyser lacks the imperative of some verbs in "-are", which is spelled as their third person
+                # present: "respira", as "parla".
+                readings = readings + [reading.replace("<pri><p3>", "<imp><p2>") for reading in readings
+                             if re.fullmatch(r"[^<+]*are<vblex><pri><p3><sg>", reading, re.IGNORECASE) and
+                             reading.replace("<pri><p3>", "<imp><p2>") not in readings]
             lemmas = [reading[:reading.find("<")].casefold() for reading in readings if "<" in reading]
             parts = [reading[reading.find("<"):].split("+") if "<" in reading else [""] for reading in readings]
             tags = [part[0] for part in parts]
@@ -226,7 +241,7 @@ class Analyser:
             if any(t.startswith(("<sent>", "<lquest>")) for t in tags):
                 if surface == ":":
                     for word in words:
-                        word.heading = word.heading or word.clause == clause
+                        word.fronted = word.fronted or word.clause == clause
                 clause += 1
                 if surface in (":", ";"):
                     # What follows a colon is a clause of its own: "Un litigio non è una guerra: ascolta…"
@@ -237,6 +252,10 @@ class Analyser:
                     opens, joined, subject, subordinate, sentence = True, False, False, False, sentence + 1
                 continue
             if any(t.startswith("<cm>") for t in tags):
+                for word in words:
+                    word.fronted = word.fronted or word.clause == clause
+                # The subject of a clause that "if" or "when" opened ends with it: "Quand ça chauffe, respire".
+                subject = main_subject if subordinate else subject
                 joined, subordinate, clause = True, False, clause + 1
                 continue
             if any(t.startswith(("<lpar>", "<rpar>", "<guio>", "<apos>", "<percent>")) for t in tags):
@@ -254,14 +273,20 @@ class Analyser:
                 continue
             elif negated and any(t.startswith("<prn><pro>") for t in tags):
                 pass  # the pronoun that a negation puts before its verb: "Não se esqueça", "No se lo digas"
+            elif (opens or joined) and (folded in DEMONSTRATIVES or timed and folded in TIMES):
+                pass  # a time that opens the clause, as an adverb would: "Esta noche deja el móvil…"
             elif not (tags and all(re.match(TRANSPARENT.get(self.language, r"<(?:adv|ij)>(?!<itg>)"), t)
                                    for t in tags) and (opens or joined)):
                 opens = joined = negated = False
-            # A verb of the third or first person has a subject, and so has a clause that "who" or "that" opens;
-            # one that "if" or "when" opens ends at the next comma.
+            # A verb of the third or first person has a subject, and so has one whose subject follows it and a
+            # clause that "who" or "that" opens; one that "if" or "when" opens ends at the next comma.
+            when = word.opens and word.has(r"^<rel><adv>")  # "Quand ça chauffe, …"
             subject = subject or word.is_finite_verb() and not word.has(r"<imp>|<p2>") or \
-                word.has(r"^<(?:rel|prn><itg)")
-            subordinate = subordinate or word.has(r"^<cnjsub>")
+                word.has(r"^<(?:rel|prn><itg)") and not when or \
+                bool(set(lemmas) & SUBJECT_AFTER) and word.has(r"<p3>")  # "«Ti ho pensato» basta e avanza"
+            if not subordinate and (word.has(r"^<cnjsub>") or when):
+                main_subject, subordinate = subject, True
+            timed = folded in DEMONSTRATIVES
         for word, following in zip(words, words[1:]):
             word.next, following.previous = following, word
         for word in words:
@@ -361,7 +386,7 @@ class Reading:
         nobody else in the plural and has no verb before it ("Do que mais sentem falta?", not "Que livro você queria
         que lessem…?"), or a singular one that opens it before the verb
         or the "de" or "que" that it governs ("Quer dar risada?", "Lembra do primeiro show?")."""
-        if not word.question or not word.readings or set(word.lemmas) & (SUBJECT_AFTER | IMPERSONAL):
+        if not word.question or not word.readings or set(word.lemmas) & SUBJECT_AFTER:
             return False
         if number == PLURAL:
             earlier = self.words[:self.words.index(word)]
@@ -370,7 +395,7 @@ class Reading:
                 other.sentence == word.sentence and other.has(r"^<(?:n|np|prn|det)>.*<pl>") for other in self.words) \
                 and not any(other.sentence == word.sentence and other.is_finite_verb() for other in earlier)
         following = word.next
-        return word.opens and word.has(r"^<(?:vblex|vbmod)><(?:pri|pii|ifi|cni|fti)><p3><sg>") and bool(following) and (
+        return word.opens and not set(word.lemmas) & IMPERSONAL and word.has(r"^<(?:vblex|vbmod)><(?:pri|pii|ifi|cni|fti)><p3><sg>") and bool(following) and (
             following.has(r"^<vblex><inf>") and not set(following.lemmas) & {"ser", "estar", "haver"} or
             following.surface.casefold() in ("de", "do", "da", "dos", "das", "que"))
 
@@ -423,12 +448,12 @@ class Reading:
             return True
         if following.has(r"^<(?:det|prn|num)>") and not following.has(r"^<pr>"):
             return True
-        # Elsewhere a noun opens a clause with its article; one that opens it bare, before a preposition or an
+        # A noun opens a clause with its article; one that opens it bare, before a preposition or an
         # adverb, is the verb of a clause that has no other ("Balla con l’altra persona", "leggi ad alta voce"),
-        # unless the clause heads what a colon brings ("Cuenta atrás: tenéis un minuto").
-        return language in ("Italian", "Spanish", "Portuguese") and following.has(r"^<(?:pr|adv)>") and \
-            not word.heading and not any(
-            other is not word and other.clause == word.clause and other.has(VERB.pattern) and
+        # unless the clause stands before a comma or a colon as a phrase of its own ("Cuenta atrás: tenéis un
+        # minuto", "Montre en main, vous avez…").
+        return following.has(r"^<(?:pr|adv)>") and not word.fronted and not any(
+            other is not word and other.clause == word.clause and other.has(rf"{VERB.pattern}.*<p[123]>") and
             not other.has(r"^<(?:adv|pr|adj|det|prn|cnj\w*|num)>") for other in self.words)
 
 
