@@ -210,8 +210,8 @@ GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|w
                 r"spazier|renn|bleib|nutz|benutz|versteck|verpack|zähl|wiederhol|beend|fang|send|sag|frag|such|"
                 r"erklär|beantwort|begrüß|dank|feier|koste|leih|ruh|schweig|kleb|füll|leer|mal|bau|bet|halt|acht|"
                 r"bereit|vorbereit|pflück|verwöhn|schmück|gestalt|richt|press|drück|streich|"
-                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier|lächl|kuschl|streichl|bastl|"
-                r"wechsl|segl|kitzl|wackl")
+                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier|lächl|kuschl|streichl|"
+                r"bastl|wechsl|segl|kitzl|wackl")
 GERMAN_STRONG = r"warte|sei|hab|tu|gib|nimm|lies|sieh|sprich|vergiss|vergib|triff|hilf|iss|wirf|brich|lass|miss|empfiehl"
 # Stems that, lower case, are also other words ("noch mal", "halt", "acht", "wach") or whose "e" form is a noun.
 GERMAN_NOT_COMMANDS = r"mal|halt|acht|bet|wach|reise|frage|suche|rede|liebe|decke|bitte|male|sage|spiele|lage|sorge"

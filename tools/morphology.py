@@ -395,9 +395,10 @@ class Reading:
                 other.sentence == word.sentence and other.has(r"^<(?:n|np|prn|det)>.*<pl>") for other in self.words) \
                 and not any(other.sentence == word.sentence and other.is_finite_verb() for other in earlier)
         following = word.next
-        return word.opens and not set(word.lemmas) & IMPERSONAL and word.has(r"^<(?:vblex|vbmod)><(?:pri|pii|ifi|cni|fti)><p3><sg>") and bool(following) and (
-            following.has(r"^<vblex><inf>") and not set(following.lemmas) & {"ser", "estar", "haver"} or
-            following.surface.casefold() in ("de", "do", "da", "dos", "das", "que"))
+        return word.opens and not set(word.lemmas) & IMPERSONAL and bool(following) and \
+            word.has(r"^<(?:vblex|vbmod)><(?:pri|pii|ifi|cni|fti)><p3><sg>") and (
+                following.has(r"^<vblex><inf>") and not set(following.lemmas) & {"ser", "estar", "haver"} or
+                following.surface.casefold() in ("de", "do", "da", "dos", "das", "que"))
 
     def _commands(self, word, number):
         """Whether the word is a command that opens a clause. A word that can also be a noun counts only before an
