@@ -288,6 +288,8 @@ QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|
 # A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
 DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
 ONE, BOTH = 0, 1
+# The German pronouns among the address words, which a letter may write with a capital anywhere.
+GERMAN_PRONOUNS = r"du|dich|dir|dein\w*|ihr|euch|euer|eure\w*"
 SENTENCE_START = re.compile(r"(?:^|[.!?:;„“”\"«»–—]\s*|[¿¡]\s*)$")
 
 
@@ -317,11 +319,15 @@ def is_address(language, whom, match, said, reading):
         if word[0].isupper() and reading and reading.before_name(word):
             return False  # "Seu Jorge", the title
         return reading is None or not reading.third_person_before(word)  # "Cada um conta a sua versão"
+    if language == "German" and word[0].isupper() and not re.fullmatch(GERMAN_PRONOUNS, word, re.IGNORECASE) and \
+            not SENTENCE_START.search(said[:match.start()]):
+        return False  # a verb with a capital within a sentence is a noun: "in aller Hast"
     if language == "German" and whom == ONE and GERMAN_COMMAND.fullmatch(word):
         opening = SENTENCE_START.search(said[:match.start()])
         if word[0].isupper():
-            # A noun that opens a sentence stands before a colon or another noun: "Plan B", "Koch, Gast".
-            noun_after = r"\s+[A-ZÄÖÜ]" if word.endswith("e") else r"\s*(?:[:,\-–]|$)|\s+[A-ZÄÖÜ]"
+            # A noun that opens a sentence stands before a colon, another noun or a genitive: "Plan B", "Koch,
+            # Gast", "Spiel des Abends".
+            noun_after = r"\s+(?:[A-ZÄÖÜ]|des\b)" if word.endswith("e") else r"\s*(?:[:,\-–]|$)|\s+(?:[A-ZÄÖÜ]|des\b)"
             return bool(opening) and not re.match(noun_after, said[match.end():])
         return not re.search(r"\b(?:er|sie|es|man|wer)\s+$", said[:match.start()]) and \
             not (word == "sei" and re.match(r"\s+es\b", said[match.end():]))  # "und sei es"
