@@ -223,7 +223,7 @@ GERMAN_COMMAND = re.compile(rf"(?!(?:{GERMAN_NOT_COMMANDS})\b)(?:(?:{GERMAN_STEM
 # anything, so quoted speech is left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
     "English": (r"yourself|your (?:partner|other half|significant other|better half)",
-                r"yourselves|you two|both of you|you both|each of you|the two of you"),
+                r"yourselves|you two|both of you|you both|each of you|the two of you|the pair of you|you guys"),
     "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
                r"vous|votre|vos|vôtres?"),
     "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"

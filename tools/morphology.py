@@ -33,13 +33,14 @@ SINGULAR, PLURAL = "<sg>", "<pl>"
 # verbs always have a subject, so that a clause opened by a verb is an imperative. Elsewhere the subject may be
 # left out, so only an imperative tells, and in Italian and Spanish the third person present, which has the form of
 # the singular imperative ("Racconta", "Cuenta"), where a card for both opens with it. Brazilian Portuguese says
-# "você" and "vocês" with the third person: a clause that opens with that person of a verb speaks to whoever reads.
+# "você" and "vocês" with the third person: a clause that opens with that person of a verb speaks to whoever reads,
+# as a Spanish command in the third person speaks to "usted" or "ustedes" ("Siéntese", "Cuenten").
 COMMANDS = {
     "French": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<imp><p2><pl>"},
     "Italian": {SINGULAR: r"<p2><sg>|^<vblex><pri><p3><sg>", PLURAL: r"<p2><pl>"},
     "Polish": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<imp><p2><pl>"},
     "Portuguese": {SINGULAR: r"<imp><p3><sg>", PLURAL: r"^<vblex><(?!pp|ger|inf)\w+><p[23]><pl>"},
-    "Spanish": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<p2><pl>"},
+    "Spanish": {SINGULAR: r"<imp><p[23]><sg>", PLURAL: r"<p2><pl>|<imp><p3><pl>"},
 }
 # Where a clause opens within a sentence: after a comma or a colon, and after the words that join two commands.
 JOINS = {
@@ -417,6 +418,8 @@ class Reading:
             return False  # "Daos", "parlatene"
         if word.next and set(word.next.surface.casefold().split()) & WHOEVER:
             return False  # "Gagne celui qui…"
+        if word.surface.casefold() in ("viva", "vivan") and not word.has(r"<p2>"):
+            return False  # the wish "¡Viva el amor!", whose subject follows
         if language in ("Italian", "Spanish", "Portuguese"):
             if word.question and word.has(r"<pri><p3><sg>"):
                 return False  # "¿Dónde acaba lo privado?"
