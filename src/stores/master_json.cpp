@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "records/json.h"
@@ -33,7 +34,12 @@ Load_Result Master_JSON::JSON_Load_FromPerma(std::string_view file_name, List_Re
     if (file.status == Read_Status::Unusable) {
         return Fail(Load_Status::Malformed, file_name, file.text);
     }
-    return Parse(file.text, file_name, list);
+    const std::string text = platform::Readable_Json(file.text);
+    if (text != file.text) {
+        Get_Platform().log.Write(
+            engine::Format("{0} holds text that is not valid UTF-8, which reads as U+FFFD", {file_name}));
+    }
+    return Parse(text, file_name, list);
 }
 
 bool Master_JSON::JSON_Save(List_Ref list, std::string_view file_name) const {
@@ -59,8 +65,15 @@ std::optional<std::string_view> Master_JSON::Read_Built_In(std::string_view file
 }
 
 Load_Result Master_JSON::Parse(std::string_view text, std::string_view file_name, List_Ref list) const {
-    const auto problem = Read_Json(text, list);
-    return problem ? Fail(Load_Status::Malformed, file_name, *problem) : Load_Result{};
+    const Json_Reading reading = Read_Json(text, list);
+    if (reading.problem) {
+        return Fail(Load_Status::Malformed, file_name, *reading.problem);
+    }
+    // Allowed, and meant at times: a remote setting may empty a list.
+    if (!reading.names_list) {
+        Get_Platform().log.Write(engine::Format("{0} names no list, so it holds no records", {file_name}));
+    }
+    return {};
 }
 
 Load_Result Master_JSON::Fail(Load_Status status, std::string_view file_name, std::string_view reason) const {
