@@ -1,14 +1,19 @@
 #include "shell/qml/shell.h"
 
+#include "engine/text.h"
 #include "engine/world.h"
 #include "shell/bridge/view_proxy.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QQmlEngine>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -83,6 +88,14 @@ QString Shell::lookUp(const QString& key, int /*revision*/) const {
     return lookup ? QString::fromStdString(lookup(key.toStdString())) : key;
 }
 
+QString Shell::format(const QString& text, const QStringList& values) const {
+    std::vector<std::string> kept;
+    kept.reserve(static_cast<std::size_t>(values.size()));
+    std::ranges::transform(values, std::back_inserter(kept), &QString::toStdString);
+    const std::vector<std::string_view> arguments(kept.begin(), kept.end());
+    return QString::fromStdString(engine::Format(text.toStdString(), arguments));
+}
+
 QUrl Shell::viewUrl(const QString& name) const {
     return QStringLiteral("qrc:/Settee/%1.qml").arg(name);
 }
@@ -97,6 +110,12 @@ void Shell::hearFocus(QQuickItem* item) const {
     QAccessible::updateAccessibility(&state);
     QAccessibleEvent focus(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+int Shell::characterStart(const QString& text, int position) const {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(std::clamp(position, 0, static_cast<int>(text.size())));
+    return graphemes.isAtBoundary() ? graphemes.position() : static_cast<int>(graphemes.toPreviousBoundary());
 }
 
 void Shell::arrange(QQuickItem* item) const {

@@ -53,9 +53,15 @@ public:
     Q_INVOKABLE void send(QQuickItem* item, const QString& command) const;
     // The revision only makes a binding depend on the language; see Loc.qml.
     Q_INVOKABLE QString lookUp(const QString& key, int revision) const;
+    // The text with {0}, {1}, … filled in one pass, as the rules fill theirs: a value is never read as
+    // a place to fill. A text whose braces do not match its values is answered as it stands.
+    Q_INVOKABLE QString format(const QString& text, const QStringList& values) const;
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
     // For a screen that builds its items as they come into sight, and so must know where they are.
     Q_INVOKABLE void arrange(QQuickItem* item) const;
+    // Where the character that holds the position begins: a grapheme, as a reader sees one, such as a
+    // letter with its accents or an emoji with its skin tone. A field that must lose part of a text cuts there.
+    Q_INVOKABLE int characterStart(const QString& text, int position) const;
     // Tells assistive technology that the item is where a reader's focus now is, while the keyboard's
     // stays where it was: the open list of a dropdown leaves it on the box as its arrows move a row.
     Q_INVOKABLE void hearFocus(QQuickItem* item) const;
