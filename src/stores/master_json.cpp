@@ -42,12 +42,27 @@ Load_Result Master_JSON::JSON_Load_FromPerma(std::string_view file_name, List_Re
     return Parse(text, file_name, list);
 }
 
-bool Master_JSON::JSON_Save(List_Ref list, std::string_view file_name) const {
-    const platform::Failure failure = Get_Platform().files.Write(file_name, Write_Json(list));
-    if (failure) {
-        Get_Platform().log.Write(engine::Format("Could not save {0}: {1}", {file_name, *failure}));
+bool Master_JSON::JSON_Save(List_Ref list, std::string_view file_name) {
+    const platform::Save_Failure failure = Get_Platform().files.Write(file_name, Write_Json(list));
+    const auto unsaved = _unsaved.find(file_name);
+    if (!failure) {
+        if (unsaved != _unsaved.end()) {
+            _unsaved.erase(unsaved);
+        }
+        return true;
     }
-    return !failure;
+    Get_Platform().log.Write(engine::Format("Could not save {0}: {1}", {file_name, failure->reason}));
+    const bool was_saving = _unsaved.empty();
+    _unsaved.emplace_hint(unsaved, file_name);
+    _trouble = failure->trouble;
+    if (was_saving) {
+        On_Saving_Failed.Raise(failure->trouble);
+    }
+    return false;
+}
+
+std::optional<platform::Save_Trouble> Master_JSON::Get_Save_Trouble() const {
+    return _unsaved.empty() ? std::nullopt : std::optional(_trouble);
 }
 
 bool Master_JSON::Check_File_Exists_InPerma(std::string_view file_name) const {

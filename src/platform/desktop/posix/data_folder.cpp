@@ -24,6 +24,21 @@ std::string Last_Error(std::string_view action, const fs::path& path) {
     return std::string("cannot ").append(action) + " " + path.string() + ": " + reason;
 }
 
+// A save that failed with the error that errno holds.
+Save_Problem Failed_Save(std::string_view action, const fs::path& path) {
+    const int error = errno;
+    Save_Problem problem{.reason = Last_Error(action, path)};
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: problem.trouble = Save_Trouble::Disk_Full; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: problem.trouble = Save_Trouble::Not_Writable; break;
+    default: break;
+    }
+    return problem;
+}
+
 bool Write_All(const Descriptor& file, std::string_view content, const Disk_Calls& disk) {
     while (!content.empty()) {
         const ssize_t written = disk.write(file.Get(), content.data(), content.size());
@@ -36,11 +51,11 @@ bool Write_All(const Descriptor& file, std::string_view content, const Disk_Call
     return true;
 }
 
-Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls::Real()) {
+Save_Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls::Real()) {
     const Descriptor folder(disk.open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
     // Some file systems cannot sync a folder, and say so with EINVAL.
     if (!folder.Is_Open() || (disk.sync(folder.Get()) != 0 && errno != EINVAL)) {
-        return Last_Error("sync", file.parent_path());
+        return Failed_Save("sync", file.parent_path());
     }
     return std::nullopt;
 }
@@ -117,21 +132,21 @@ Disk_Calls Disk_Calls::Real() {
     return {.open = Open, .write = ::write, .sync = ::fsync, .close = ::close, .rename = ::rename};
 }
 
-Failure Write_File(const fs::path& path, std::string_view content, const Disk_Calls& disk) {
+Save_Failure Write_File(const fs::path& path, std::string_view content, const Disk_Calls& disk) {
     const fs::path temporary = path.string() + ".tmp";
     Clear_Temporary(temporary);
     // A file of our own, never one that a link points to, and no waiting for a pipe.
     Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK));
     if (!file.Is_Open()) {
-        return Last_Error("write", temporary);
+        return Failed_Save("write", temporary);
     }
     if (!Write_All(file, content, disk) || disk.sync(file.Get()) != 0 || disk.close(file.Release()) != 0) {
-        Failure failure = Last_Error("write", temporary);
+        Save_Problem failure = Failed_Save("write", temporary);
         ::unlink(temporary.c_str());
         return failure;
     }
     if (disk.rename(temporary.c_str(), path.c_str()) != 0) {
-        Failure failure = Last_Error("replace " + path.string() + " with", temporary);
+        Save_Problem failure = Failed_Save("replace " + path.string() + " with", temporary);
         ::unlink(temporary.c_str());
         return failure;
     }
@@ -236,7 +251,7 @@ Failure Data_Folder::Rename(std::string_view from, std::string_view to) {
     if (::rename((_path / from).c_str(), (_path / to).c_str()) != 0) {
         return Last_Error("rename", _path / from);
     }
-    return Sync_Folder_Of(_path / to);
+    return Reason_Of(Sync_Folder_Of(_path / to));
 }
 
 } // namespace platform::desktop

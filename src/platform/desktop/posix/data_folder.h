@@ -34,7 +34,7 @@ struct Disk_Calls {
 
 // Temporary file, checked write, sync, rename, sync of the folder. A file that a killed save left at
 // the temporary name is removed; whatever else stands there is moved aside.
-[[nodiscard]] Failure Write_File(const std::filesystem::path& path, std::string_view content,
+[[nodiscard]] Save_Failure Write_File(const std::filesystem::path& path, std::string_view content,
                                  const Disk_Calls& disk = Disk_Calls::Real());
 
 // Renames what stands at the path to the first free name of `path.damaged-1`, `path.damaged-2`, ...
@@ -68,7 +68,7 @@ public:
 
     [[nodiscard]] bool Exists(std::string_view name) const override;
     [[nodiscard]] Read_Result Read(std::string_view name) const override { return Read_File(_path / name); }
-    [[nodiscard]] Failure Write(std::string_view name, std::string_view content) override {
+    [[nodiscard]] Save_Failure Write(std::string_view name, std::string_view content) override {
         return Write_File(_path / name, content);
     }
     [[nodiscard]] Failure Rename(std::string_view from, std::string_view to) override;
