@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "engine/world.h"
+#include "platform/platform.h"
 #include "shell/bridge/view_proxy.h"
 
 #include <QAccessible>
@@ -84,7 +85,7 @@ void Shell::send(QQuickItem* item, const QString& command) const {
 }
 
 QString Shell::lookUp(const QString& key, int /*revision*/) const {
-    const auto& lookup = _world->Get_Translator().lookup;
+    const auto& lookup = _world ? _world->Get_Translator().lookup : _lookup;
     return lookup ? QString::fromStdString(lookup(key.toStdString())) : key;
 }
 
@@ -94,6 +95,10 @@ QString Shell::format(const QString& text, const QStringList& values) const {
     std::ranges::transform(values, std::back_inserter(kept), &QString::toStdString);
     const std::vector<std::string_view> arguments(kept.begin(), kept.end());
     return QString::fromStdString(engine::Format(text.toStdString(), arguments));
+}
+
+const platform::Package& Shell::Get_Package() const {
+    return _world ? _world->Get_Platform().package : *_package;
 }
 
 QUrl Shell::viewUrl(const QString& name) const {

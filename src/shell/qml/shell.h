@@ -9,8 +9,16 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace engine {
 class World;
+}
+
+namespace platform {
+class Package;
 }
 
 namespace shell {
@@ -35,6 +43,12 @@ public:
 
     void Set_World(engine::World& world) { _world = &world; }
     [[nodiscard]] engine::World& Get_World() const { return *_world; }
+    // For a window that stands with no world behind it: where its texts and drawings come from.
+    void Set_Standalone(std::function<std::string(std::string_view key)> lookup, const platform::Package& package) {
+        _lookup = std::move(lookup);
+        _package = &package;
+    }
+    [[nodiscard]] const platform::Package& Get_Package() const;
     // Answers whether the root is another one now.
     bool Set_Root(QObject* root);
     void Redraw_Texts();
@@ -77,6 +91,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     engine::World* _world = nullptr;
+    std::function<std::string(std::string_view key)> _lookup;
+    const platform::Package* _package = nullptr;
     QPointer<QObject> _root;
     System_Sheets* _sheets = nullptr;
     int _text_revision = 0;

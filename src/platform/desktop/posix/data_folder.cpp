@@ -218,11 +218,11 @@ Data_Folder::Data_Folder(const fs::path& path, Log& log) : _path(fs::absolute(pa
         fs::permissions(_path, fs::perms::owner_all, error);
     }
     if (error) {
-        throw std::runtime_error("cannot make the data folder " + _path.string() + ": " + error.message());
+        throw Folder_Not_Writable("cannot make the data folder " + _path.string() + ": " + error.message(), _path);
     }
     Descriptor lock(Open_Own_File(_path / "lock", O_RDWR, log));
     if (!lock.Is_Open() || ::access(_path.c_str(), W_OK) != 0) {
-        throw std::runtime_error(Last_Error("write to the data folder", _path));
+        throw Folder_Not_Writable(Last_Error("write to the data folder", _path), _path);
     }
     if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {

@@ -54,13 +54,22 @@ struct Folder_In_Use : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The folder cannot be made, or this program may not write there: it is on a disk that can only be
+// read, or it is another user's.
+struct Folder_Not_Writable : std::runtime_error {
+    Folder_Not_Writable(const std::string& reason, std::filesystem::path folder)
+        : std::runtime_error(reason), path(std::move(folder)) {}
+
+    std::filesystem::path path;
+};
+
 class Data_Folder final : public Files {
 public:
     // $XDG_DATA_HOME/settee, or the same below the home folder.
     [[nodiscard]] static std::filesystem::path Default_Path();
 
-    // Makes the folder when it is missing. Throws std::runtime_error when it cannot be written, and
-    // Folder_In_Use when another start holds it.
+    // Makes the folder when it is missing. Throws Folder_Not_Writable when it cannot be written,
+    // Folder_In_Use when another start holds it, and std::runtime_error when it cannot be locked.
     Data_Folder(const std::filesystem::path& path, Log& log);
     ~Data_Folder() override;
 
