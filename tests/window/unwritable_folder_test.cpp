@@ -31,7 +31,7 @@ TEST(Window, A_start_on_a_folder_that_cannot_be_written_says_so_in_a_window_that
         ASSERT_FALSE(found.empty()) << app.readAllStandardError().toStdString();
         EXPECT_THAT(session::Run("xprop", {"-id", found.last(), "WM_NAME"}), HasSubstr("\"Settee\""));
         session::Run("xdotool", {"windowfocus", "--sync", found.last()});
-        session::Run("xdotool", {"key", "--window", found.last(), key});
+        session::Run("xdotool", {"key", key});
         ASSERT_TRUE(app.waitForFinished(5000)) << key;
         EXPECT_EQ(app.exitCode(), EXIT_FAILURE);
         EXPECT_THAT(app.readAllStandardError().toStdString(),
