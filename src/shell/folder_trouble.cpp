@@ -36,8 +36,9 @@ std::string Language_For(const fs::path& folder, const platform::Package& packag
             wanted.push_back(profile->str_Language_Pref);
         }
     }
-    wanted.push_back(QLocale::languageToString(QLocale(QLocale::system().uiLanguages().value(0)).language())
-                         .toStdString());
+    // As the phone's own service reads it.
+    const QLocale preferred(QLocale::system().uiLanguages().value(0));
+    wanted.push_back(QLocale::languageToString(preferred.language()).toStdString());
     const auto offered = std::ranges::find_if(wanted, [&](const std::string& language) {
         const bool is_a_name = !language.empty() && std::ranges::all_of(language, [](char letter) {
             return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
@@ -50,7 +51,8 @@ std::string Language_For(const fs::path& folder, const platform::Package& packag
 Texts Read_Texts(const platform::Package& package, std::string_view language) {
     Texts texts;
     const auto file = package.Read(Texts_File(language));
-    for (const auto& text : settee::From_Json<settee::Info_Loc>(file.value_or("")).value_or(settee::List<settee::Info_Loc>())) {
+    for (const auto& text :
+         settee::From_Json<settee::Info_Loc>(file.value_or("")).value_or(settee::List<settee::Info_Loc>())) {
         texts.emplace(text->str_Key, text->str_Description);
     }
     return texts;
@@ -61,16 +63,17 @@ Texts Read_Texts(const platform::Package& package, std::string_view language) {
 Folder_Trouble_Window::Folder_Trouble_Window(const fs::path& folder, const platform::Package& package,
                                              platform::Log& log)
     : _chosen(Read_Texts(package, Language_For(folder, package))), _english(Read_Texts(package, "English")) {
-    Prepare_View(_view, log).Set_Standalone(
-        [this](std::string_view key) {
-            for (const Texts* texts : {&_chosen, &_english}) {
-                if (const auto found = texts->find(key); found != texts->end()) {
-                    return found->second;
+    Prepare_View(_view, log)
+        .Set_Standalone(
+            [this](std::string_view key) {
+                for (const Texts* texts : {&_chosen, &_english}) {
+                    if (const auto found = texts->find(key); found != texts->end()) {
+                        return found->second;
+                    }
                 }
-            }
-            return std::string(key);
-        },
-        package);
+                return std::string(key);
+            },
+            package);
     _view.setInitialProperties({{QStringLiteral("folder"), QString::fromStdString(folder.string())}});
     Load_View(_view, QStringLiteral("Folder_Trouble"));
     Dress_Window(_view, package, App_Window::reference_size);

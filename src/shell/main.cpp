@@ -44,17 +44,22 @@ void Require_Display() {
 }
 
 // Says so in a window too, for a couple who started the app from the desktop and would see nothing else.
+// Where nobody could see a window, as offscreen, the line is all.
 int Tell_Of_Folder(char** argv, const platform::desktop::Folder_Not_Writable& trouble, platform::Log& log) {
     log.Write(trouble.what());
-    if (Has_Display()) {
-        int qt_argc = 1;
-        const QGuiApplication application(qt_argc, argv);
-        QGuiApplication::setApplicationName(QStringLiteral("settee"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("settee"));
-        shell::Choose_Graphics_Backend();
-        const app::Built_In_Package package;
-        shell::Show_Folder_Trouble(trouble.path, package, log);
+    if (!Has_Display()) {
+        return EXIT_FAILURE;
     }
+    int qt_argc = 1;
+    const QGuiApplication application(qt_argc, argv);
+    if (const QString platform = QGuiApplication::platformName(); platform == u"offscreen" || platform == u"minimal") {
+        return EXIT_FAILURE;
+    }
+    QGuiApplication::setApplicationName(QStringLiteral("settee"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("settee"));
+    shell::Choose_Graphics_Backend();
+    const app::Built_In_Package package;
+    shell::Show_Folder_Trouble(trouble.path, package, log);
     return EXIT_FAILURE;
 }
 

@@ -56,8 +56,8 @@ TEST(Folder_Trouble, Says_which_folder_in_the_couples_language_and_the_keyboard_
             EXPECT_EQ(focused->property("command").toString(), QStringLiteral("Close"));
             EXPECT_EQ(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name).toStdString(), close);
             if (const char* shots = std::getenv("SETTEE_SHOTS")) {
-                view.grabWindow().save(QStringLiteral("%1/folder-trouble-%2-%3.png")
-                                           .arg(shots, language, QString::number(size.width())));
+                view.grabWindow().save(
+                    QStringLiteral("%1/folder-trouble-%2-%3.png").arg(shots, language, QString::number(size.width())));
             }
 
             QSignalSpy closed(view.rootObject(), SIGNAL(closed()));

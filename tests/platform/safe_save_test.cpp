@@ -77,12 +77,11 @@ TEST_F(Safe_Save, Every_Failure_Is_Reported_And_Leaves_The_Old_File_Or_The_New) 
                                    : failing_call == rename_call ? path.string() + " with " + temporary + ":"
                                                                  : "sync " + folder.Path().string() + ":";
         // And says what the couple could do about it.
-        for (const auto& [error, words, trouble] :
-             {std::tuple{ENOSPC, "No space left", Save_Trouble::Disk_Full},
-              {EDQUOT, "quota exceeded", Save_Trouble::Disk_Full},
-              {EACCES, "Permission denied", Save_Trouble::Not_Writable},
-              {EROFS, "Read-only file system", Save_Trouble::Not_Writable},
-              {EIO, "Input/output error", Save_Trouble::Other}}) {
+        for (const auto& [error, words, trouble] : {std::tuple{ENOSPC, "No space left", Save_Trouble::Disk_Full},
+                                                    {EDQUOT, "quota exceeded", Save_Trouble::Disk_Full},
+                                                    {EACCES, "Permission denied", Save_Trouble::Not_Writable},
+                                                    {EROFS, "Read-only file system", Save_Trouble::Not_Writable},
+                                                    {EIO, "Input/output error", Save_Trouble::Other}}) {
             EXPECT_THAT(Save_Failing(failing_call, error),
                         testing::Optional(testing::AllOf(
                             testing::Field(&Save_Problem::reason, testing::AllOf(HasSubstr(failed), HasSubstr(words))),

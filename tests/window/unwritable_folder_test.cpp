@@ -23,8 +23,8 @@ TEST(Window, A_start_on_a_folder_that_cannot_be_written_says_so_in_a_window_that
         QStringList found;
         // A program that says nothing but a line on standard error ends at once.
         ASSERT_TRUE(session::Eventually([&] {
-            found = QString::fromStdString(session::Run(
-                                               "xdotool", {"search", "--onlyvisible", "--pid", QString::number(app.processId())}))
+            found = QString::fromStdString(
+                        session::Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(app.processId())}))
                         .split('\n', Qt::SkipEmptyParts);
             return !found.empty() || app.state() == QProcess::NotRunning;
         }));

@@ -35,7 +35,7 @@ struct Disk_Calls {
 // Temporary file, checked write, sync, rename, sync of the folder. A file that a killed save left at
 // the temporary name is removed; whatever else stands there is moved aside.
 [[nodiscard]] Save_Failure Write_File(const std::filesystem::path& path, std::string_view content,
-                                 const Disk_Calls& disk = Disk_Calls::Real());
+                                      const Disk_Calls& disk = Disk_Calls::Real());
 
 // Renames what stands at the path to the first free name of `path.damaged-1`, `path.damaged-2`, ...
 // and answers that name, or nothing with errno set.
