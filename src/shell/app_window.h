@@ -28,7 +28,7 @@ void Choose_Graphics_Backend();
 
 // What every window of the app's is made of, for one that has no world behind it: the fonts and the
 // readers of assistive technology, then one of the module's files, then the title, icon and sizes.
-Shell& Prepare_View(QQuickView& view, platform::Log& log);
+void Prepare_View(QQuickView& view, platform::Log& log);
 // Throws std::runtime_error when the file does not load.
 void Load_View(QQuickView& view, const QString& name);
 void Dress_Window(QQuickView& view, const platform::Package& package, QSize size);

@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -63,7 +64,12 @@ Texts Read_Texts(const platform::Package& package, std::string_view language) {
 Folder_Trouble_Window::Folder_Trouble_Window(const fs::path& folder, const platform::Package& package,
                                              platform::Log& log)
     : _chosen(Read_Texts(package, Language_For(folder, package))), _english(Read_Texts(package, "English")) {
-    Prepare_View(_view, log)
+    Prepare_View(_view, log);
+    // The shell, a type of the module, is there once the module has been imported; its drawings
+    // need the package as they load.
+    QQmlComponent importer(_view.engine());
+    importer.setData("import QtQml\nimport Settee\nQtObject {}", QUrl());
+    Shell::Of(*_view.engine())
         .Set_Standalone(
             [this](std::string_view key) {
                 for (const Texts* texts : {&_chosen, &_english}) {
