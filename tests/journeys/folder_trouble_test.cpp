@@ -46,6 +46,8 @@ TEST(Folder_Trouble, Says_which_folder_in_the_couples_language_and_the_keyboard_
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->role(), QAccessible::Dialog);
             EXPECT_EQ(dialog->text(QAccessible::Name).toStdString(), header);
+            EXPECT_THAT(dialog->text(QAccessible::Description).toStdString(),
+                        testing::EndsWith(folder.Path().string()));
             const QStringList texts = drive::Texts_In(view.contentItem());
             EXPECT_THAT(texts, Contains(QString::fromStdString(folder.Path().string())));
             EXPECT_THAT(drive::Cut_Off_Texts_In(view.contentItem()), IsEmpty());

@@ -20,7 +20,7 @@ Rectangle {
     Component.onCompleted: closeButton.forceActiveFocus(Qt.ActiveWindowFocusReason)
     Accessible.role: Accessible.Dialog
     Accessible.name: heading.text
-    Accessible.description: body.text
+    Accessible.description: body.text + " " + folder
     Keys.onEscapePressed: event => {
         if (!event.isAutoRepeat)
             closed();
