@@ -50,11 +50,13 @@ Item {
         settling.restart();
     }
 
-    // Where the focus is at rest or on a control that can be tapped, a new subject takes it; a control
-    // of another kind, such as an answer scale, keeps it.
+    // Where the focus is at rest, on a control that can be tapped or on none, as after the control that
+    // had it went with what it stood on, a new subject takes it; a control of another kind, such as an
+    // answer scale, keeps it.
     function arriveAtSubject() {
         const control = Window.activeFocusItem;
-        if (shown && page.activeFocus && (control === restA || control === restB || control instanceof Tap))
+        if (shown && page.activeFocus && (control === restA || control === restB || control === page ||
+                                          control instanceof Tap))
             arrive();
     }
 
