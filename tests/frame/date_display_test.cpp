@@ -28,6 +28,36 @@ TEST(Date_Display, FollowsTheLanguage) {
     EXPECT_EQ(timer.Try_Convert_Format_To_YearMonth("2025-03-01"), "marca\u00a02025");
 }
 
+// French and Brazilian Portuguese write the first of a month as an ordinal, and only the first.
+TEST(Date_Display, WritesTheFirstOfAMonthAsEachLanguageDoes) {
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* second;
+        const char* eleventh;
+    };
+    const Case cases[] = {
+        {"English", "1 March", "2 March", "11 March"},
+        {"French", "1er mars", "2 mars", "11 mars"},
+        {"Portuguese", "1º de março", "2 de março", "11 de março"},
+        {"Spanish", "1 de marzo", "2 de marzo", "11 de marzo"},
+        {"German", "1. März", "2. März", "11. März"},
+    };
+    fake::Phone phone;
+    phone.Start();
+    const auto& timer = phone.Get<Master_Timer>();
+    for (const auto& [language, first, second, eleventh] : cases) {
+        SCOPED_TRACE(language);
+        phone.Get<Master_Loc>().Try_Set_Language(language);
+        EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay("2025-03-01 09:00:00"), first);
+        EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay("2025-03-02"), second);
+        EXPECT_EQ(timer.Try_Convert_Format_To_MonthDay("2025-03-11"), eleventh);
+    }
+    // A month and year has no day to write.
+    phone.Get<Master_Loc>().Try_Set_Language("French");
+    EXPECT_EQ(timer.Try_Convert_Format_To_YearMonth("2025-03-01"), "mars\u00a02025");
+}
+
 TEST(Date_Display, CopesWithOddTexts) {
     fake::Phone phone;
     phone.files.contents["File_Loc_English.txt"] = R"({"databaseInfoLoc":[

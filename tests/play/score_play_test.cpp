@@ -164,13 +164,17 @@ TEST_F(Score_Play, A_result_looked_up_again_reports_first_and_last_feedback_and_
 }
 
 TEST_F(Score_Play, The_next_check_in_is_due_after_the_midnight_a_week_on_and_the_open_tab_notices) {
+    const auto& texts = phone.Get<Master_Loc>();
     Add_Finished("2025-03-03 18:59:00");
     Open_Tab();
-    EXPECT_THAT(fake::Shown<std::string>(Tab(), "button.waiting.text"), testing::HasSubstr(" 7\u00a0"));
+    EXPECT_EQ(fake::Shown<std::string>(Tab(), "button.waiting.text"),
+              texts.Format("Home_Score_Timeout_Description", {"7"}));
 
     phone.Set_Clock("2025-03-09 23:59:58");
     Open_Tab();
-    EXPECT_THAT(fake::Shown<std::string>(Tab(), "button.waiting.text"), testing::HasSubstr(" 1\u00a0"));
+    EXPECT_EQ(fake::Shown<std::string>(Tab(), "button.waiting.text"),
+              texts.Get_Value("Home_Score_Timeout_Description_Day"))
+        << "the last day is told in words of its own, not as a count of one";
     phone.Send("Score_Play_Blocked");
     EXPECT_THAT(Recorded<float>("Score-Play_Blocked", "Duration_Until_Available"), ElementsAre(2));
     phone.Wait(1.5);

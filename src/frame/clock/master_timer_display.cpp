@@ -30,7 +30,11 @@ std::string Master_Timer::Format_For_Display(std::string_view date, std::string_
         return std::string(date);
     }
     const std::chrono::year_month_day parts{std::chrono::floor<std::chrono::days>(*time)};
-    const std::string day = with_day ? std::to_string(static_cast<unsigned>(parts.day())) : "";
+    const unsigned day_number = static_cast<unsigned>(parts.day());
+    // Some languages write the first of a month as an ordinal: "1er mars", "1º de março".
+    const std::string day = !with_day         ? ""
+                            : day_number == 1 ? Master_Loc_->Get_Value("Date_Day_First"_loc)
+                                              : std::to_string(day_number);
     const std::string year = std::to_string(static_cast<int>(parts.year()));
 
     std::string month = Master_Loc_->Get_Value(month_keys.at(static_cast<unsigned>(parts.month()) - 1));

@@ -39,8 +39,10 @@ void Score_Play_Button::Update_Visual() {
     _obj_Timeout_Reminder.Set_Active(is_blocked);
     if (is_blocked) {
         const float days = Master_Timer::Try_Convert_Seconds_To_Days_RoundUp(Get_Duration_Until_Available(), true);
-        _obj_Timeout_Reminder.Set_Text(
-            Master_Loc_->Format("Home_Score_Timeout_Description"_loc, {engine::Number(days)}));
+        // The last day has words of its own, as a count of one reads wrong in some languages.
+        const auto key =
+            days == 1 ? "Home_Score_Timeout_Description_Day"_loc : "Home_Score_Timeout_Description"_loc;
+        _obj_Timeout_Reminder.Set_Text(Master_Loc_->Format(key, {engine::Number(days)}));
     }
 }
 
