@@ -3,6 +3,8 @@
 #include "drive/inspection.h"
 #include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
+#include "progress/achievement/master_achievement.h"
+#include "progress/achievement/master_achievement_earned.h"
 #include "support/pack_play.h"
 
 #include <QAccessible>
@@ -445,6 +447,28 @@ TEST_F(Accessibility_After_Welcome, A_new_tile_says_so) {
     EXPECT_FALSE(Reader(**old).text(QAccessible::Description).contains(QStringLiteral("New")));
 }
 
+
+// A second achievement right after a first is heard as the first is: the control that had the focus goes with
+// the first card, and the second one's arrival takes the focus.
+TEST_F(Accessibility_After_Welcome, A_second_achievement_after_a_first_is_heard_as_the_first_is) {
+    auto& earned = phone.Get<settee::Master_Achievement_Earned>();
+    const auto saves = phone.Get<settee::Master_Achievement>().Get_List_Info_Achievement_Save_Active();
+    ASSERT_GE(saves.size(), 2U);
+    earned.Try_Set_Achievement_Earned(saves[0]);
+    earned.Try_Set_Achievement_Earned(saves[1]);
+    earned.Open_Canvas(nullptr);
+    Wait(1);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Achievement_Earned");
+    const std::string first = Focus_Heard();
+    EXPECT_THAT(first, testing::HasSubstr(" | New achievement. "));
+    ASSERT_NE(Tab_To("Accept"), nullptr);
+    Press(Qt::Key_Return);
+    Wait(1);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Achievement_Earned") << "the second card";
+    const std::string second = Focus_Heard();
+    EXPECT_THAT(second, testing::HasSubstr(" | New achievement. "));
+    EXPECT_NE(second, first);
+}
 
 // The slot that a page is loaded into is told whether the page is covered, for the page to follow: the reader
 // meets only the page.

@@ -42,6 +42,19 @@ WALK = [
     Step("The second name", ["to:Your partner’s name", "type:Tom"], heard=[r"^Your partner’s name text\."]),
     Step("The names lead to the gift", ["to:Next", "Return"], heard=[r"^Maya and Tom, this is for you heading\.$"]),
     Step("The gift opens home", ["to:Open our gift", "Return"], heard=[r"^This week heading\.$"]),
+    # A tile says what it is, and whether it is new, as its badge does.
+    Step("A quiz's tile", ["to:Quiz."], heard=[r" push button\.$", r"^(New, )?Quiz\.$"]),
+    Step("Its cover", ["Return"], heard=[r" heading\.$"]),
+    Step("Its first statement", ["to:Start", "Return"], heard=[r" heading\.$", r"\w"]),
+    # Whose turn it is, with the answer in the words of the labels, then all of them; not a share of the way.
+    Step("The quiz's scale", ["to:slider"], heard=[r"^Maya’s turn: \w.* slider \d+\.$", r"^\w+.*, \w+.*\.$"],
+         unheard=[r"slider 0\.\d", r"^0\.\d$"]),
+    Step("The arrows move it in words", ["Right"], heard=[r"^Maya’s turn: \w"]),
+    Step("End and Home go to its ends", ["End", "Home"], heard=[r"^Maya’s turn: \w", r"^Maya’s turn: \w"]),
+    Step("On to its end", ["to:Next"] + ["Return"] * 11, heard=[r" heading\.$"] * 11),
+    # The result is heard with whose it is and what it says, not as its heading alone.
+    Step("Its result", ["Return", "sleep:7"], heard=[r" heading\.$", r"^Maya, here is your result\. \w.{40,}"]),
+    Step("The screens after it, to home", ["to:Continue", "Return"], heard=[r"heading\."]),
 ]
 
 
