@@ -3,6 +3,7 @@
 #include "drive/inspection.h"
 #include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
+#include "stores/database_card.h"
 #include "progress/achievement/master_achievement.h"
 #include "progress/achievement/master_achievement_earned.h"
 #include "support/pack_play.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 #include <thread>
 #include <tuple>
@@ -89,6 +91,23 @@ protected:
     QAccessibleInterface* With_Role(QAccessible::Role role) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->Get_Window());
         return window ? With_Role(*window, role) : nullptr;
+    }
+    // The names of the shown nodes of the reader's tree, in its order.
+    std::vector<std::string> Shown_Names() {
+        std::vector<std::string> names;
+        const auto walk = [&names](const auto& self, QAccessibleInterface& node) -> void {
+            if (node.state().invisible) {
+                return;
+            }
+            names.push_back(node.text(QAccessible::Name).toStdString());
+            for (int i = 0; i < node.childCount(); ++i) {
+                if (QAccessibleInterface* child = node.child(i)) {
+                    self(self, *child);
+                }
+            }
+        };
+        walk(walk, *QAccessible::queryAccessibleInterface(&driver->Get_Window()));
+        return names;
     }
     // What a reader says of the control with the focus, as Orca does: its name, then its description.
     std::string Focus_Heard() {
@@ -468,6 +487,62 @@ TEST_F(Accessibility_After_Welcome, A_second_achievement_after_a_first_is_heard_
     const std::string second = Focus_Heard();
     EXPECT_THAT(second, testing::HasSubstr(" | New achievement. "));
     EXPECT_NE(second, first);
+}
+
+// Nothing is said twice: an exercise's card, with no turn line to name the page, is its name alone; a language
+// whose own name is its English one says it once.
+TEST_F(Accessibility_After_Welcome, An_exercise_card_and_a_language_are_not_heard_twice) {
+    // Its first card as the exercise's rule has it, with no turn line.
+    phone.Get<settee::Database_Card>().Get_List_Info_IsEnabled_ViaActivityID(201).at(0)->str_Type_Turn = "";
+    fake::Open_Activity(phone, 201);
+    Wait(0.2);
+    Tap("Start");
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Play");
+    const std::string card = Focus_Heard();
+    EXPECT_THAT(card, testing::EndsWith(" | ")) << "the card's text is the name, and not its description too";
+    EXPECT_GT(card.size(), 10U);
+    Tap("Close_Game");
+
+    Tap("Open_Canvas", "Settings");
+    Tap("Language");
+    std::map<std::string, std::string> heard;
+    for (QQuickItem* row : With_Command("Selected")) {
+        heard[Reader(*row).text(QAccessible::Name).toStdString()] = Reader(*row).text(QAccessible::Description).toStdString();
+    }
+    EXPECT_EQ(heard["English"], "");
+    EXPECT_EQ(heard["Deutsch"], "German");
+}
+
+// A number is heard with what it counts, as one text: a check-in's score with its scale, a statistic with its name.
+TEST_F(Accessibility_After_Welcome, A_score_and_a_statistic_are_heard_with_what_they_count) {
+    Tap("Open_Canvas", "Score");
+    Tap("Score_Play");
+    Tap("Start");
+    Tap("Next");
+    while (!With_Command("Card_Next").empty()) {
+        Tap("Card_Next");
+    }
+    Wait(7);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Finished");
+    const auto names = Shown_Names();
+    EXPECT_THAT(names, testing::Contains(testing::MatchesRegex("[0-9]+ out of 100")));
+    EXPECT_THAT(names, testing::Not(testing::Contains(testing::MatchesRegex("[0-9]+|out of 100"))));
+
+    Tap("Close");
+    for (int screens = 0; screens < 12 && !phone.Top_Screen().starts_with("Canvas_Home"); ++screens) {
+        for (const char* action : {"Continue", "Accept", "Later", "Notnow", "Close"}) {
+            if (!With_Command(action).empty()) {
+                Tap(action);
+                break;
+            }
+        }
+    }
+    // On the Score tab, the chart is heard as its newest result, on its day, and the numbers as what they count.
+    Tap("Open_Canvas", "Score");
+    const auto tab = Shown_Names();
+    EXPECT_THAT(tab, testing::Contains(testing::MatchesRegex(".+: [0-9]+ out of 100")));
+    EXPECT_THAT(tab, testing::Contains(testing::MatchesRegex("[0-9.]+ [^0-9]+")).Times(testing::Ge(3)));
+    EXPECT_THAT(tab, testing::Not(testing::Contains(testing::MatchesRegex("0|25|50|75|100"))));
 }
 
 // The slot that a page is loaded into is told whether the page is covered, for the page to follow: the reader

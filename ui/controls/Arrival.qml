@@ -77,7 +77,7 @@ Item {
         next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
         next.ringed = next.standsFor !== null && settling.ringed;
         next.said = heard;
-        next.told = subject;
+        next.told = told();
         resting = next;
         next.focus = true;
     }
@@ -88,8 +88,14 @@ Item {
     function retell() {
         if (!settling.running) {
             resting.said = heard;
-            resting.told = subject;
+            resting.told = told();
         }
+    }
+
+    // What is heard after the name: the subject, unless the name already says it, as a card's text does
+    // where no turn line names the page.
+    function told(): string {
+        return subject !== heard ? subject : "";
     }
 
     onHeardChanged: retelling.restart()
