@@ -197,47 +197,79 @@ KEY_ARGUMENTS = {
 }
 PLACEHOLDER = re.compile(r"\{(?:\d+|p_me|p_babe)\}")
 
-# German verbs whose singular imperative is their stem, with or without an "e", and which no noun shares.
+# German verbs by the stem that is their singular imperative, with or without an "e", and those whose imperative
+# changes the stem. Lower case, they are commands wherever they stand; written with a capital, only where they open a
+# sentence, as elsewhere they are nouns ("zur Schau", "ein kleiner Verrat", "Ein Koch").
 GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|wähl|mach|erinner|verrat|find|erfind|"
-                r"sing|hol|bring|geh|komm|lach|probier")
+                r"sing|hol|bring|geh|komm|lach|probier|plan|koch|lauf|leg|öffn|atm|zeichn|rechn|ordn|red|bad|"
+                r"antwort|arbeit|schick|tanz|kauf|ruf|trink|stell|setz|räum|deck|pack|küss|umarm|streichel|kuschel|"
+                r"massier|flüster|träum|wünsch|schenk|back|bastel|spiel|lern|versuch|entscheid|entdeck|erleb|genieß|"
+                r"gönn|schließ|zieh|fahr|flieg|sitz|steh|spring|schwimm|wink|lächel|tausch|teil|verzeih|besuch|"
+                r"bestell|kost|überrasch|merk|notier|schätz|verbring|lösch|schalt|dreh|misch|schneid|rühr|würz|"
+                r"putz|pflanz|gieß|lausch|beobacht|sammel|samml|sortier|stimm|entspann|schlaf|roll|kletter|wander|"
+                r"spazier|renn|bleib|nutz|benutz|versteck|verpack|zähl|wiederhol|beend|fang|send|sag|frag|such|"
+                r"erklär|beantwort|begrüß|dank|feier|koste|leih|ruh|schweig|kleb|füll|leer|mal|bau|bet|halt|acht|"
+                r"bereit|vorbereit|pflück|verwöhn|schmück|gestalt|richt|press|drück|streich|"
+                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier")
+GERMAN_STRONG = r"warte|sei|hab|tu|gib|nimm|lies|sieh|sprich|vergiss|vergib|triff|hilf|iss|wirf|brich|lass|miss|empfiehl"
+# Stems that, lower case, are also other words ("noch mal", "halt", "acht", "wach") or whose "e" form is a noun.
+GERMAN_NOT_COMMANDS = r"mal|halt|acht|bet|wach|reise|frage|suche|rede|liebe|decke|bitte|male|sage|spiele|lage|sorge"
+GERMAN_COMMAND = re.compile(rf"(?!(?:{GERMAN_NOT_COMMANDS})\b)(?:(?:{GERMAN_STEMS})e?|{GERMAN_STRONG})", re.IGNORECASE)
 # The words that give away who is spoken to in each language: one partner, then both. English says "you" to
-# either, so only its reflexives and "you two" tell. Where a pronoun can be left out, the verb tells: the forms
-# of the second person that no other person shares; beyond these, the analysers of `morphology` find the person
-# of any verb in French, Italian, Polish and Spanish. What a text quotes may say anything, so quoted speech is
-# left out, and so is what only looks like an address word.
+# either, so only its reflexives, "you two" and "your partner" tell. Where a pronoun can be left out, the verb
+# tells: the forms of the second person that no other person shares; beyond these, the analysers of `morphology`
+# find the person of any verb in French, Italian, Polish, Portuguese and Spanish. What a text quotes may say
+# anything, so quoted speech is left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
-    "English": (r"yourself", r"yourselves|you two|both of you|you both|each of you"),
+    "English": (r"yourself|your (?:partner|other half|significant other|better half)",
+                r"yourselves|you two|both of you|you both|each of you"),
     "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
                r"vous|votre|vos|vôtres?"),
     "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
                r"möchtest|musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
-               rf"(?:{GERMAN_STEMS})e?|sag|frag|such|lass|gib|nimm|lies|sieh|sprich|vergiss|triff|hilf|iss|wirf",
-               r"euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
+               rf"{GERMAN_COMMAND.pattern}",
+               r"ihr|euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
     "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue|hai|avevi|eri|puoi|vuoi|sai|devi|fai|stai|vai|potresti|vorresti|"
                 r"dovresti|saresti|avresti|faresti|\w+[ei]resti|dimmi|fammi|dammi|raccontami|mostrami|spiegami",
                 r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|"
                 r"sareste|avreste|fareste|\w+[ei]reste|ditemi|raccontateci|vi"),
     "Polish": (r"ty|ci|cię|ciebie|tobie|tobą|twój|twoj\w*|twoi\w*|twe\w*|twym|twą|jesteś|\w+łeś|\w+łaś|\w*byś|"
-               r"(?!(?:na|wa|pa|toma|my|gula)sz\b)\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|"
-               r"wyobraź|zastanów|spróbuj|zdradź|wskaż|dokończ|nazwij|zgadnij",
+               r"\w+[aeiy]sz|powiedz|opowiedz|pokaż|wybierz|zrób|wymień|pomyśl|wyobraź|zastanów|spróbuj|zdradź|"
+               r"wskaż|dokończ|nazwij|zgadnij",
                r"wy|wam|was|wami|wasz\w*|wasi|jesteście|macie|\w+liście|\w+łyście|\w*byście"),
-    "Portuguese": (r"tu|você|te|ti|contigo|teu|tua|teus|tuas", r"vocês|vós|convosco|voss[oa]s?"),
+    "Portuguese": (r"tu|você|te|ti|contigo|teu|tua|teus|tuas|seu|sua|seus|suas",
+                   r"vocês|vós|convosco|voss[oa]s?"),
     "Spanish": (r"tú|tu|tus|te|ti|contigo|tuy[oa]s?|usted|eres|fuiste|estás|estabas|has|habías|tienes|tenías|"
                 r"puedes|podías|quieres|querías|sabes|sabías|vas|haces|hiciste|\w+rías|dime|cuéntame|hazme|dame",
                 r"vosotros|vosotras|ustedes|os|vuestr\w*|sois|erais|fuisteis|estáis|habéis|tenéis|podéis|"
                 r"queréis|sabéis|vais|hacéis|\w+ríais|\w+asteis|\w+isteis|decidme|contadme"),
 }
+# The address words above that are guessed from an ending: they count only where the analyser knows the word as a
+# verb, so that shops and sweets ("heladerías", "chucherías") and the names and nouns it lacks ("Łukasz",
+# "kiermasz") are no address.
+GUESSED = {
+    "Italian": (r"\w+[ei]resti", r"\w+[ei]reste"),
+    "Polish": (r"\w+łeś|\w+łaś|\w*byś|\w+[aeiy]sz", r"\w+liście|\w+łyście|\w*byście"),
+    "Spanish": (r"\w+rías", r"\w+ríais|\w+asteis|\w+isteis"),
+}
+# Of those, the endings that no name or noun has, which count even where the analyser does not know the word
+# ("Rozśmiesz").
+UNKNOWN_ENDINGS = {"Polish": r"\w+[ey]sz"}
 # Words spelled like an address word that say something else: a tone of voice, one's own and another's, "those"
-# who, the "Du" that friends are on, the first person of a German imperative, and shelves, shops and such that end
-# like a verb of "would you".
+# who, the "Du" that friends are on, the first person of a German imperative, a French "du" between names ("Côtes du
+# Rhône"), the German "her" of someone left open, and a Polish "ci" before a plural ("ci sąsiedzi", "ci z pracy").
 LOOKALIKES = {
     "English": r"\bdo-it-yourself\b",
     "French": r"\b(?:le|du|au|un|quel|ce|même|autre|bon|mauvais) ton\b|\b(?:de|sur) ton(?=\s*[.,;:!?]|$)|"
               r"\bton sur ton\b|\ble (?:tien,? (?:et )?le mien|mien,? (?:et )?le tien)\b",
     "German": rf"\b(?:per|das|beim|aufs|zum|ins|vom|ein|kein|im) (?-i:Du)\b|"
-              rf"\bich (?:{GERMAN_STEMS})e\b|\b(?:{GERMAN_STEMS})e ich\b",
-    "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi)\b)",
-    "Spanish": r"\b\w*(?:anter|librer|tonter|galer|bater|loter|cafeter|panader|pizzer|categor|teor)ías\b",
+              rf"\bich (?:{GERMAN_STEMS})e\b|\b(?:{GERMAN_STEMS})e ich\b|"
+              r"(?-i:(?<=[a-zà-ÿ]{2} )[A-ZÀ-Ý]\w*|[A-ZÀ-Ý]\w*[éèêëàâîïôûùçœ]\w*) du (?-i:[A-ZÀ-Ý])|"
+              r"\b(?:ihr (?:oder|und) ihm|ihm (?:oder|und) ihr)\b|"
+              r"\b(?:mit|von|zu|bei|aus|nach|seit|an|für|gegenüber|hat|ist|wird|gibt|hilft|gefällt|fällt|schmeckt|"
+              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|\bihr (?:(?!morgen|gestern)\w+(?:es|en|er|em) )?"
+              r"(?-i:[A-ZÄÖÜ])",
+    "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi|z|ze|od|zza|spod|spoza)\b)",
 }
 # Quoted speech, in each language's marks; an English single quote closes where no letter follows, as an
 # apostrophe would.
@@ -245,22 +277,62 @@ QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|
 # A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
 DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
 ONE, BOTH = 0, 1
+SENTENCE_START = re.compile(r"(?:^|[.!?:;„“”\"«»–—]\s*|[¿¡]\s*)$")
+
+
+def is_address(language, whom, match, said, reading):
+    """Whether an address word that the text holds speaks to someone, rather than only looking like one."""
+    word = match[0]
+    if len(word) > 1 and word.isupper() and not said.isupper():
+        return False  # "com TI"
+    if reading and reading.only_named(word):
+        return False  # "alegrías"
+    if language in GUESSED and re.fullmatch(GUESSED[language][whom], word, re.IGNORECASE):
+        return not reading or reading.knows_in_second_person(word) or \
+            not reading.knows(word) and bool(re.fullmatch(UNKNOWN_ENDINGS.get(language, "(?!)"), word, re.I))
+    if language == "French" and word.casefold() == "ton" and reading and reading.named_here(word):
+        return False  # "le plus joli ton de voix"
+    if language == "Polish" and word.casefold() == "ci" and reading and reading.before_plural(word):
+        return False  # "Ci sąsiedzi"
+    if language == "Portuguese" and word.casefold() in ("seu", "sua", "seus", "suas"):
+        return reading is None or not reading.third_person_before(word)  # "Cada um conta a sua versão"
+    if language == "German" and whom == ONE and GERMAN_COMMAND.fullmatch(word):
+        opening = SENTENCE_START.search(said[:match.start()])
+        if word[0].isupper():
+            # A noun that opens a sentence stands before a colon or another noun: "Plan B", "Koch, Gast".
+            noun_after = r"\s+[A-ZÄÖÜ]" if word.endswith("e") else r"\s*(?:[:,\-–]|$)|\s+[A-ZÄÖÜ]"
+            return bool(opening) and not re.match(noun_after, said[match.end():])
+        return not re.search(r"\b(?:er|sie|es|man|wer)\s+$", said[:match.start()]) and \
+            not (word == "sei" and re.match(r"\s+es\b", said[match.end():]))  # "und sei es"
+    return True
 
 
 def addressing(language, whom, text):
     """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH): one
-    of the address words that the language's analyser does not know as a mere noun, or else a verb that the
-    analyser finds in that person."""
+    of the address words that is no mere lookalike, or else a verb that the analyser finds in that person."""
     said = QUOTED.sub(" ", text)
     if language in LOOKALIKES:
         said = re.sub(LOOKALIKES[language], " ", said, flags=re.IGNORECASE)
-    analysed = morphology.words(language, said) or []
-    named = {word.surface.casefold() for word in analysed if word.only_named()}
+    reading = morphology.reading(language, said)
     for match in re.finditer(rf"(?<![\w’'])(?:{ADDRESS_WORDS[language][whom]})\b", said, re.IGNORECASE):
-        if match[0].casefold() not in named:
+        if is_address(language, whom, match, said, reading):
             return match[0]
+    if language == "German" and whom == BOTH:
+        # A plural command opens a sentence with a verb in "t" and no subject after it: "Beschreibt den Tag."
+        for sentence in re.finditer(r"(?:^|(?<=[.!:;]\s))([A-ZÄÖÜ][a-zäöüß]+t)\b(?!\s+(?:er|sie|es|man|das|"
+                                    r"der|die|ihr|du|jemand|einer|eine)\b)[^.!?]*[.!]", said):
+            if sentence[1].casefold() not in GERMAN_NOT_PLURAL:
+                return sentence[1]
     number = morphology.SINGULAR if whom == ONE else morphology.PLURAL
-    return next((word.surface for word in analysed if word.speaks(number)), None)
+    return reading.speaker(number) if reading else None
+
+
+# Words in "t" that can open a German sentence without being a command.
+GERMAN_NOT_PLURAL = {"jetzt", "nicht", "erst", "selbst", "meist", "oft", "zuletzt", "seit", "statt", "bereits",
+                     "heut", "nachts", "zeit", "arbeit", "nacht", "luft", "kraft", "stadt", "gut", "acht", "welt",
+                     "zunächst", "spät", "fast", "geht", "gibt", "passt", "reicht", "zählt", "klappt", "hilft",
+                     "fehlt", "kommt", "bleibt", "liegt", "steht", "gilt", "gewinnt", "verliert", "beginnt",
+                     "startet", "endet", "folgt", "wirkt", "lohnt", "schadet", "macht", "braucht", "tut"}
 
 
 class Record(dict):

@@ -5,103 +5,330 @@ singular imperative of "raconter". That tells the person of a verb whose pronoun
 can for every verb of a language.
 """
 
+import os
 import re
+import select
 import shutil
 import subprocess
 from functools import cache
 from pathlib import Path
 
 DATA = Path("/usr/share/apertium")
+PROGRAM = ("lt-proc", "-a", "-z")
+# How long an analyser may take over one text: it answers in milliseconds, so one that takes longer has hung.
+TIME_LIMIT = 20
 # The analyser of each language, and the Debian package that holds it.
 ANALYSERS = {
     "French": ("apertium-fr-es", "fr-es.automorf.bin"),
     "Italian": ("apertium-spa-ita", "ita-spa.automorf.bin"),
     "Polish": ("apertium-pol-szl", "pol-szl.automorf.bin"),
+    "Portuguese": ("apertium-es-pt", "pt-es.automorf.bin"),
     "Spanish": ("apertium-fr-es", "es-fr.automorf.bin"),
 }
-# Languages whose verbs always have a subject, so that a clause opened by a verb is an imperative. Elsewhere the
-# subject may be left out or come after the verb ("Gana quien acierte"), and only a form that no other person
-# shares tells.
-SUBJECT_FIRST = {"French"}
 VERB = re.compile(r"<(?:vblex|vbser|vbhaver|vbmod|vaux)>")
 TOKEN = re.compile(r"\^((?:[^$\\]|\\.)*)\$")
 SINGULAR, PLURAL = "<sg>", "<pl>"
 
+# The readings of a verb that, where it opens a clause, can only be a command to one person or to several. French
+# verbs always have a subject, so that a clause opened by a verb is an imperative. Elsewhere the subject may be
+# left out, so only an imperative tells, and in Italian and Spanish the third person present, which has the form of
+# the singular imperative ("Racconta", "Cuenta"), where a card for both opens with it. Brazilian Portuguese says
+# "você" and "vocês" with the third person: a clause that opens with that person of a verb speaks to whoever reads.
+COMMANDS = {
+    "French": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<imp><p2><pl>"},
+    "Italian": {SINGULAR: r"<imp><p2><sg>|^<vblex><pri><p3><sg>", PLURAL: r"<p2><pl>"},
+    "Polish": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<imp><p2><pl>"},
+    "Portuguese": {SINGULAR: r"<imp><p3><sg>", PLURAL: r"^<vblex><(?!pp|ger|inf)\w+><p[23]><pl>"},
+    "Spanish": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<p2><pl>"},
+}
+# Where a clause opens within a sentence: after a comma or a colon, and after the words that join two commands.
+JOINS = {
+    "French": {"et", "puis", "ou", "mais", "ensuite", "alors", "sinon"},
+    "Italian": {"e", "poi", "o", "ma", "quindi", "allora"},
+    "Polish": {"i", "a", "potem", "albo", "lub", "oraz"},
+    "Portuguese": {"e", "depois", "ou", "mas", "então"},
+    "Spanish": {"y", "e", "luego", "después", "o", "pero"},
+}
+# A negation keeps the clause open for the verb that follows it; after it, an Italian infinitive is the singular
+# command ("Non dire").
+NEGATIONS = {"ne", "n’", "n'", "non", "no", "não", "nie"}
+# The words that leave the next one opening its clause: adverbs, and in Portuguese also "where" or "when", as
+# "Onde comeram…?" asks "vocês".
+TRANSPARENT = {"Portuguese": r"<(?:adv|ij|rel><adv)>"}
+# Verbs whose subject comes after them ("Basta un minuto", "Vale tudo"), which are no commands, and the relative
+# pronoun that names such a subject ("Vince chi…", "Gana quien…").
+SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capitare", "succedere", "toccare",
+                 "valere", "importare", "piacere", "sembrare", "bastar", "soler", "caber", "quedar", "faltar",
+                 "sobrar", "tocar", "valer", "servir", "costar", "parecer", "importar", "gustar", "acontecer",
+                 "custar", "ocorrer", "vincere", "perdere", "ganar", "perder", "ganhar", "vencer", "arrivare",
+                 "llegar", "chegar", "esistere", "existir"}
+WHOEVER = {"chi", "quien", "quienes", "quem", "celui", "celle", "ceux", "celles", "quiconque"}
+# The words before a Portuguese "seu" by which it says "his", "her" or "their", not "your".
+THIRD_PERSON = {"cada", "quem", "ele", "ela", "eles", "elas", "outro", "outra"}
+# Verbal prefixes of Polish, by which a verb that the analyser lacks ("Zatańcz") is found from one it knows.
+POLISH_PREFIXES = ("prze", "przy", "roz", "pod", "nad", "od", "do", "na", "za", "po", "wy", "ob", "u", "s", "z",
+                   "w", "o")
+
 
 class Word:
-    def __init__(self, surface, readings, opens_imperative):
+    def __init__(self, surface, lemmas, readings, clitics):
         self.surface = surface
+        self.lemmas = lemmas
         self.readings = readings  # the tags of each reading, of the word itself, not of a pronoun joined to it
-        self.opens_imperative = opens_imperative  # whether it opens a clause in which a verb comes first
-        self.next = None
+        self.clitics = clitics  # for each reading, the tags of the pronouns joined to it, as in "siéntate"
+        self.opens = False  # whether it opens a sentence, or follows only a negation or adverbs that do
+        self.joined = False  # whether it opens a clause within a sentence, after a comma, a colon or an "and"
+        self.negated = False
+        self.subject_before = False  # whether an earlier verb of its sentence has a subject of its own
+        self.question = False  # whether its sentence asks
+        self.sentence = 0
+        self.previous = self.next = None
 
     def __repr__(self):
         return f"Word({self.surface!r}, {self.readings!r})"
 
-    def _addressed(self, reading, number):
+    def has(self, pattern):
+        return any(re.search(pattern, reading) for reading in self.readings)
+
+    def addresses(self, reading, number):
         return bool(VERB.search(reading)) and "<p2>" in reading and number in reading
 
-    def speaks(self, number):
-        """Whether the word is a verb that says "you" to one person (SINGULAR) or to several (PLURAL): every
-        reading of it does, or it can be the imperative and opens a clause where a verb first is one. A word that
-        can also be a noun counts there only before an article or a pronoun, as "Ferme les yeux" but not
-        "Cuisine italienne"; one that can be a word of any other kind does not count there."""
-        if not self.readings:
-            return False
-        if all(self._addressed(reading, number) for reading in self.readings):
-            return True
-        if not self.opens_imperative:
-            return False
-        if not any(self._addressed(reading, number) and "<imp>" in reading for reading in self.readings):
-            return False
-        if any(re.match(r"<(?:pr|adv|preadv|cnj\w*|det|prn)>", reading) for reading in self.readings):
-            return False  # "Entre nous", "Comme toujours"
-        named = any(re.match(r"<(?:n|np|adj)>", reading) for reading in self.readings)
-        return not named or bool(self.next) and any(re.match(r"<(?:det|prn)>", r) for r in self.next.readings)
+    def joined_to(self, number):
+        """Whether a pronoun joined to the word says "you" in that number in every reading ("siéntate")."""
+        def says(clitics):
+            return any("<p2>" in clitic and number in clitic for clitic in clitics)
 
-    def only_named(self):
-        """Whether the word is known only as a noun, so that it cannot say "you"."""
-        return bool(self.readings) and all(re.match(r"<(?:n|np)>", reading) for reading in self.readings)
+        return bool(self.clitics) and all(says(clitics) for clitics in self.clitics)
+
+    def may_be_joined_to(self, number):
+        """Whether it does so in any reading ("Daos")."""
+        return any("<p2>" in clitic and number in clitic for clitics in self.clitics for clitic in clitics)
+
+    def is_finite_verb(self):
+        return bool(self.readings) and all(VERB.search(r) and re.search(r"<p[13]>", r) for r in self.readings)
 
 
 class Analyser:
-    def __init__(self, language):
-        self._subject_first = language in SUBJECT_FIRST
+    def __init__(self, language, program=PROGRAM):
+        self.language = language
         package, name = ANALYSERS[language]
         path = DATA / package / name
-        if not shutil.which("lt-proc") or not path.exists():
+        if not shutil.which(program[0]) or not path.exists():
             raise RuntimeError(f"the {language} analyser is missing: install lttoolbox and {package} "
                                "(tools/install-packages.sh test)")
-        self._process = subprocess.Popen(["lt-proc", "-a", "-z", str(path)], stdin=subprocess.PIPE,
-                                         stdout=subprocess.PIPE)
+        self._process = subprocess.Popen([*program, str(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
 
-    def words(self, text):
-        # The analyser's own marks (superblanks, tags, escapes) and placeholders are no words.
-        text = re.sub(r"\{[^{}]*\}|[\0\\^$/\[\]{}<>@*#]", " ", text)
+    def _tokens(self, text):
+        """The analyser's answer for one text: a (surface, readings) for each of its tokens."""
         self._process.stdin.write(text.encode() + b"\0")
         self._process.stdin.flush()
         output = b""
         while not output.endswith(b"\0"):
-            chunk = self._process.stdout.read1(65536)
+            ready, _, _ = select.select([self._process.stdout], [], [], TIME_LIMIT)
+            chunk = os.read(self._process.stdout.fileno(), 65536) if ready else None
             if not chunk:
-                raise RuntimeError("the analyser stopped")
+                self._process.kill()
+                self._process.communicate()
+                analyser.cache_clear()
+                what = "stopped" if chunk == b"" else f"gave no answer within {TIME_LIMIT} seconds"
+                raise RuntimeError(f"the {self.language} analyser ({' '.join(self._process.args)}) {what}")
             output += chunk
-        words, starts_clause = [], True
+        tokens = []
         for token in TOKEN.findall(output[:-1].decode()):
             surface, *readings = re.split(r"(?<!\\)/", token)
             if readings and readings[0].startswith("*") or not readings and surface.startswith("*"):
                 readings = []
-            tags = [reading[reading.find("<"):].split("+")[0] if "<" in reading else "" for reading in readings]
+            tokens.append((surface.lstrip("*"), readings))
+        return tokens
+
+    def _second_looks(self, tokens):
+        """Readings for the words that the analyser misses: Italian verbs with a pronoun joined ("Siediti",
+        "Sedetevi"), which it knows only bare, and Polish verbs with a prefix that it knows only without one."""
+        guesses = {}
+        for surface, readings in tokens:
+            tags = [reading[reading.find("<"):] for reading in readings]
+            if self.language == "Italian" and re.fullmatch(r"\w{3,}[tv]i", surface) and \
+                    all(re.match(r"<vblex><(?:pp|inf)>", tag) for tag in tags):
+                guesses[surface] = (surface[:-2], "<prn><enc><p2><mf>" + (SINGULAR if surface[-2] == "t" else PLURAL))
+            if self.language == "Polish" and not readings:
+                for prefix in POLISH_PREFIXES:
+                    if surface.casefold().startswith(prefix) and len(surface) > len(prefix) + 2:
+                        guesses.setdefault(surface, (surface[len(prefix):], None))
+        if not guesses:
+            return {}
+        answers = self._tokens(" ".join(stem for stem, _ in guesses.values()))
+        found = {}
+        for (surface, (stem, clitic)), (_, readings) in zip(guesses.items(), answers):
+            verbs = [reading for reading in readings if VERB.search(reading)]
+            if verbs:
+                found[surface] = ([reading + ("+" + clitic if clitic else "") for reading in verbs])
+        return found
+
+    def words(self, text):
+        # The analyser's own marks (superblanks, tags, escapes) and placeholders are no words.
+        text = re.sub(r"\{[^{}]*\}|[\0\\^$/\[\]{}<>@*#]", " ", text)
+        tokens = self._tokens(text)
+        second = self._second_looks(tokens)
+        words, opens, joined, negated, subject, subordinate, sentence = [], True, False, False, False, False, 0
+        asking = set()
+        for surface, readings in tokens:
+            readings = second.get(surface, readings)
+            lemmas = [reading[:reading.find("<")].casefold() for reading in readings if "<" in reading]
+            parts = [reading[reading.find("<"):].split("+") if "<" in reading else [""] for reading in readings]
+            tags = [part[0] for part in parts]
+            clitics = [[clitic[clitic.find("<"):] for clitic in part[1:]] for part in parts]
             if any(t.startswith(("<sent>", "<lquest>")) for t in tags):
-                starts_clause = True
+                if surface in (":", ";"):
+                    joined, subordinate = True, False
+                else:
+                    if "?" in surface:
+                        asking.add(sentence)
+                    opens, joined, subject, subordinate, sentence = True, False, False, False, sentence + 1
                 continue
-            if any(t.startswith(("<cm>", "<lpar>", "<rpar>", "<guio>", "<apos>", "<percent>")) for t in tags):
+            if any(t.startswith("<cm>") for t in tags):
+                joined, subordinate = True, False
                 continue
-            words.append(Word(surface.lstrip("*"), tags, starts_clause and self._subject_first))
-            starts_clause = False
+            if any(t.startswith(("<lpar>", "<rpar>", "<guio>", "<apos>", "<percent>")) for t in tags):
+                continue
+            word = Word(surface, lemmas, tags, clitics)
+            word.opens, word.joined, word.negated = opens, joined, negated
+            word.subject_before = subject or subordinate
+            word.sentence = sentence
+            words.append(word)
+            folded = surface.casefold()
+            if folded in NEGATIONS:
+                negated = True
+            elif folded in JOINS.get(self.language, ()):
+                joined, negated = True, False
+                continue
+            elif not (tags and all(re.match(TRANSPARENT.get(self.language, r"<(?:adv|ij)>(?!<itg>)"), t)
+                                   for t in tags) and (opens or joined)):
+                opens = joined = negated = False
+            # A verb of the third or first person has a subject, and so has a clause that "who" or "that" opens;
+            # one that "if" or "when" opens ends at the next comma.
+            subject = subject or word.is_finite_verb() and not word.has(r"<imp>|<p2>") or \
+                word.has(r"^<(?:rel|prn><itg)")
+            subordinate = subordinate or word.has(r"^<cnjsub>")
         for word, following in zip(words, words[1:]):
-            word.next = following
+            word.next, following.previous = following, word
+        for word in words:
+            word.question = word.sentence in asking
         return words
+
+
+class Reading:
+    """The words of one text in one language, and what they tell of who is spoken to."""
+
+    def __init__(self, language, words):
+        self.language = language
+        self.words = words
+
+    def _all(self, surface):
+        """The words of a surface, also where the analyser takes it together with others ("a sua")."""
+        return [word for word in self.words if surface.casefold() in word.surface.casefold().split()]
+
+    def only_named(self, surface):
+        """Whether the analyser knows the word only as a noun, so that it cannot say "you"."""
+        found = self._all(surface)
+        return bool(found) and all(word.readings and all(re.match(r"<(?:n|np)>", r) for r in word.readings)
+                                   for word in found)
+
+    def knows(self, surface):
+        return any(word.readings for word in self._all(surface))
+
+    def knows_in_second_person(self, surface):
+        return any(word.has("<p2>") for word in self._all(surface))
+
+    def named_here(self, surface):
+        """Whether a word that can be a possessive or a noun ("ton") is the noun wherever it stands: after an
+        adjective, or before a word that no noun can be."""
+        def noun(word):
+            after = word.previous and word.previous.has(r"^<adj>") and not word.previous.has(r"^<(?:det|prn)>")
+            return after or bool(word.next) and not word.next.has(r"^<(?:n|np|adj)>")
+
+        found = self._all(surface)
+        return bool(found) and all(noun(word) for word in found)
+
+    def before_plural(self, surface):
+        """Whether a word that can be a pronoun or a demonstrative ("ci") is the demonstrative wherever it stands:
+        before a plural or a preposition ("ci sąsiedzi", "ci z pracy")."""
+        found = self._all(surface)
+        return bool(found) and all(word.next and word.next.has(r"^<(?:n|adj|det)>.*<pl>.*<nom>|^<pr>")
+                                   for word in found)
+
+    def third_person_before(self, surface):
+        """Whether the sentence gives a word that can say "your" or "their" ("seu") a subject in the third person
+        before it: a plural verb, "cada um", "quem", "ele", "ela"."""
+        found = self._all(surface)
+        if not found:
+            return False
+        earlier = [word for word in self.words[:self.words.index(found[0])] if word.sentence == found[0].sentence]
+        parts = found[0].surface.casefold().split()  # "Cada um na sua", as the analyser takes it
+        return any(word.has(r"^<vblex>.*<p3><pl>") or set(word.surface.casefold().split()) & THIRD_PERSON
+                   for word in earlier) or bool(set(parts[:parts.index(surface.casefold())]) & THIRD_PERSON)
+
+    def speaker(self, number):
+        """The first word that says "you" to one person (SINGULAR) or to several (PLURAL): a verb whose every
+        reading does or that has a pronoun joined that does, or a command that opens a clause."""
+        for word in self.words:
+            if word.surface[:1].isupper() and not word.opens:
+                continue  # a name or a title: "o das Sobras Suspeitas"
+            if self.language != "Portuguese" and word.readings and \
+                    all(word.addresses(reading, number) for reading in word.readings):
+                return word.surface
+            # The Italian analyser also takes participles for a verb with a pronoun joined ("contestati").
+            if word.joined_to(number) and (self.language != "Italian" or word.opens or word.joined):
+                return word.surface
+            if self._commands(word, number):
+                return word.surface
+        return None
+
+    def _commands(self, word, number):
+        """Whether the word is a command that opens a clause. A word that can also be a noun counts only before an
+        article or a pronoun, as "Ferme les yeux" but not "Cuisine italienne"; one that can be a word of any other
+        kind does not count."""
+        language = self.language
+        pattern = COMMANDS.get(language, {}).get(number)
+        if not pattern or not (word.opens or word.joined):
+            return False
+        if word.joined and (word.subject_before or language == "Polish"):
+            return False  # "Chacun choisit un souvenir, puis raconte pourquoi"
+        if language == "Italian" and number == SINGULAR and word.negated and word.has(r"^<vblex><inf>"):
+            return True  # "Non dire niente"
+        other = PLURAL if number == SINGULAR else SINGULAR
+        if not word.has(pattern) or word.may_be_joined_to(other) or word.has(rf"{VERB.pattern}.*<p2>{other}"):
+            return False  # "Daos", "parlatene"
+        if word.next and set(word.next.surface.casefold().split()) & WHOEVER:
+            return False  # "Gagne celui qui…"
+        if language in ("Italian", "Spanish", "Portuguese"):
+            if word.question and word.has(r"<pri><p3><sg>"):
+                return False  # "¿Dónde acaba lo privado?"
+            if number == PLURAL and word.previous and word.previous.has("<itg>") and any(
+                    w.sentence == word.sentence and w.has(r"^<(?:n|prn)>.*<pl>") for w in self.words):
+                return False  # "Onde moram seus pais?"
+            if word.joined and word.has(r"^<vb(?:ser|haver)>"):
+                return False  # "seja em casa, seja fora", "tenha sido ontem ou há anos"
+            if set(word.lemmas) & SUBJECT_AFTER:
+                return False
+            if number == SINGULAR and word.joined and not word.has(r"<imp>"):
+                return False
+            later = word.next
+            while later and later.sentence == word.sentence:
+                if set(later.surface.casefold().split()) & WHOEVER:
+                    return False
+                later = later.next
+        if any(re.match(r"<(?:pr|adv|preadv|cnj\w*|det|prn|num|ij)>", reading) for reading in word.readings):
+            return False  # "Entre nous", "Comme toujours"
+        named = any(re.match(r"<(?:n|np|adj)>", reading) for reading in word.readings)
+        following = word.next
+        if not named:
+            return True
+        if not following:
+            return False
+        # A French command names whom it is for with "à" ("Montre à l’autre"), which a noun rarely takes.
+        if language == "French" and following.surface.casefold() in ("à", "au", "aux"):
+            return True
+        return following.has(r"^<(?:det|prn|num)>") and not following.has(r"^<pr>")
 
 
 @cache
@@ -110,7 +337,13 @@ def analyser(language):
 
 
 @cache
-def words(language, text):
+def reading(language, text):
     """The words of the text with their readings, or None where the language has no analyser here."""
     found = analyser(language)
-    return found.words(text) if found else None
+    return Reading(language, found.words(text)) if found else None
+
+
+def check_all():
+    """Starts every analyser, so that a missing one is reported before anything relies on it."""
+    for language in ANALYSERS:
+        analyser(language)

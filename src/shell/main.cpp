@@ -74,8 +74,9 @@ int Run(int argc, char** argv) {
     }
     const auto data = options.Get("--data");
     const platform::desktop::Launch launch = Describe_Launch(options);
-    std::optional<platform::desktop::Data_Folder> folder;
+    // The folder logs what its writes have to say, to the last.
     platform::desktop::Standard_Error_Log log;
+    std::optional<platform::desktop::Data_Folder> folder;
     try {
         folder.emplace(data ? std::filesystem::path(*data) : platform::desktop::Data_Folder::Default_Path(), log);
     } catch (const platform::desktop::Folder_In_Use&) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/posix/data_folder.h"
+#include "support/fake_services.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include <sys/un.h>
 
 #include <cerrno>
+#include <climits>
 #include <fstream>
 
 namespace {
@@ -26,7 +28,7 @@ constexpr std::string_view new_text = "the new one";
 class Safe_Save : public testing::Test {
 protected:
     platform::Failure Save_Failing(std::size_t failing_call, int error) {
-        EXPECT_FALSE(Write_File(path, old_text));
+        EXPECT_FALSE(Write_File(path, old_text, log));
         calls.clear();
         const auto fails = [&](const char* call) {
             // This is what a kill before the call would leave behind.
@@ -46,7 +48,7 @@ protected:
             .close = [&](int file) { return real.close(file) != 0 || fails("close") ? -1 : 0; },
             .rename = [&](const char* from, const char* to) { return fails("rename") ? -1 : real.rename(from, to); },
         };
-        return Write_File(path, new_text, disk);
+        return Write_File(path, new_text, log, disk);
     }
 
     [[nodiscard]] std::string Saved() const { return Read_File(path).text; }
@@ -58,6 +60,7 @@ protected:
     fake::Temporary_Folder outside;
     std::filesystem::path path = folder.Path() / "File_Profile.txt";
     std::vector<std::string> calls;
+    fake::Log log;
 };
 
 TEST_F(Safe_Save, Every_Failure_Is_Reported_And_Leaves_The_Old_File_Or_The_New) {
@@ -87,9 +90,25 @@ TEST_F(Safe_Save, An_Interrupted_Write_Is_Taken_Up_Again) {
 
 TEST_F(Safe_Save, What_A_Killed_Save_Left_Behind_Does_Not_Reach_The_Next) {
     std::ofstream(path.string() + ".tmp") << old_text;
-    EXPECT_FALSE(Write_File(path, new_text));
+    EXPECT_FALSE(Write_File(path, new_text, log));
     EXPECT_EQ(Saved(), new_text);
     EXPECT_EQ(File_Count(), 1);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+// A backup that keeps unchanged files as hard links names them a second time, and keeps them as they were.
+TEST_F(Safe_Save, A_Second_Name_That_A_Backup_Gave_The_File_Keeps_What_It_Held) {
+    for (const fs::path& named : {path, fs::path(path.string() + ".tmp")}) {
+        SCOPED_TRACE(named.filename());
+        std::ofstream(named) << old_text;
+        fs::create_hard_link(named, outside.Path() / named.filename());
+        EXPECT_FALSE(Write_File(path, new_text, log));
+        EXPECT_EQ(Saved(), new_text);
+        EXPECT_EQ(Read_File(outside.Path() / named.filename()).text, old_text);
+        EXPECT_EQ(fs::hard_link_count(path), 1);
+    }
+    EXPECT_EQ(File_Count(), 1);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 void Make_Socket(const fs::path& path) {
@@ -118,13 +137,27 @@ TEST_F(Safe_Save, What_Else_Stands_At_The_Temporary_Name_Is_Moved_Aside_And_The_
         SCOPED_TRACE(kind);
         make();
         const fs::file_type type = fs::symlink_status(temporary).type();
-        EXPECT_EQ(Write_File(path, std::string(new_text) + std::string(kind)), std::nullopt);
+        EXPECT_EQ(Write_File(path, std::string(new_text) + std::string(kind), log), std::nullopt);
         EXPECT_EQ(Saved(), std::string(new_text) + std::string(kind));
-        EXPECT_EQ(fs::symlink_status(temporary.string() + ".damaged-" + std::to_string(++kept)).type(), type);
+        const std::string aside = temporary.string() + ".damaged-" + std::to_string(++kept);
+        EXPECT_EQ(fs::symlink_status(aside).type(), type);
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_THAT(log.lines, ElementsAre(temporary.string() + " was not a file and was moved to " + aside));
+        log.lines.clear();
     }
     EXPECT_EQ(Read_File(elsewhere).text, notes);
     EXPECT_FALSE(fs::exists(outside.Path() / "gone"));
+}
+
+TEST_F(Safe_Save, What_Cannot_Be_Moved_Aside_From_The_Temporary_Name_Is_Logged_And_The_Save_Fails) {
+    // A name that has just room for the temporary file's, and none for a name to keep it aside under.
+    const fs::path longest = folder.Path() / std::string(NAME_MAX - std::string_view(".tmp").size(), 'p');
+    const fs::path temporary = longest.string() + ".tmp";
+    fs::create_directory(temporary);
+    EXPECT_THAT(Write_File(longest, new_text, log), testing::Optional(HasSubstr("write " + temporary.string())));
+    EXPECT_THAT(log.lines, ElementsAre("cannot move aside " + temporary.string() + ": File name too long"));
+    EXPECT_TRUE(fs::is_directory(temporary));
+    EXPECT_FALSE(fs::exists(longest));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 """The two programs as a shell or a script meets them. The argument is the folder that holds them."""
 
+import contextlib
+import hashlib
 import json
 import os
 import shutil
@@ -62,8 +64,9 @@ class Programs(unittest.TestCase):
             self.assertEqual((clicked.returncode, clicked.stderr), (0, b""))
         self.assertEqual(self.data.stat().st_mode & 0o777, 0o700)
 
-    def start_until_welcome(self):
-        """Starts the app in a window of its own, until the welcome is drawn, and answers its log."""
+    @contextlib.contextmanager
+    def running_app(self):
+        """The app in a window of its own, from the moment its welcome is drawn. Its log is kept in self.log."""
         frames = self.folder / "frames"
         frames.unlink(missing_ok=True)
         app = subprocess.Popen([BIN / "settee", "--data", self.data], stderr=subprocess.PIPE, text=True,
@@ -76,11 +79,39 @@ class Programs(unittest.TestCase):
                 self.assertIsNone(app.poll(), "the app ended before its welcome")
                 self.assertLess(time.monotonic(), deadline, "no welcome within 30 s")
                 time.sleep(0.05)
+            yield
             app.terminate()
-            return app.communicate(timeout=30)[1]
+            self.log = app.communicate(timeout=30)[1]
         finally:
             app.kill()
             app.wait()
+
+    def start_until_welcome(self):
+        """Starts the app until the welcome is drawn, and answers its log."""
+        with self.running_app():
+            pass
+        return self.log
+
+    def test_a_snapshot_taken_while_it_runs_changes_nothing_and_lets_no_second_start_in(self):
+        """A backup that keeps unchanged files as hard links (cp -al, rsync --link-dest) names each one twice."""
+        def sums(folder):
+            return {path.name: hashlib.sha256(path.read_bytes()).hexdigest() for path in folder.iterdir()}
+
+        snapshots = {}
+        for number in range(10):
+            with self.running_app():
+                snapshot = self.folder / f"snapshot-{number}"
+                subprocess.run(["cp", "-al", self.data, snapshot], check=True)
+                snapshots[snapshot] = sums(snapshot)
+                self.assertGreater(os.stat(snapshot / "lock").st_nlink, 1)
+                self.assert_refused(["--data", self.data], "already running")
+                clicked = subprocess.run([BIN / "settee", "--data", self.data, "--reminder", "10"],
+                                         capture_output=True, timeout=60)
+                self.assertEqual((clicked.returncode, clicked.stderr), (0, b""))
+            self.assertNotIn("not a file", self.log)
+        for snapshot, taken in snapshots.items():
+            self.assertEqual(sums(snapshot), taken, snapshot.name)
+        self.assertEqual([path.name for path in self.data.iterdir() if ".damaged" in path.name], [])
 
     def test_what_stands_in_place_of_a_saved_file_is_logged_and_the_app_starts(self):
         def too_large(path):

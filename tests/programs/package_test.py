@@ -15,6 +15,8 @@ ENTRY = "usr/share/applications/settee.desktop"
 METAINFO = "usr/share/metainfo/org.example.settee.metainfo.xml"
 # The serif with lining figures, made by the build, and its licence.
 FONTS = ["usr/share/settee/fonts/SetteeSerif-SemiBold.ttf", "usr/share/settee/fonts/OFL.txt"]
+# Who holds the rights to what, and the changes of each version, as Debian asks.
+DOCUMENTS = ["usr/share/doc/settee/copyright", "usr/share/doc/settee/changelog.gz"]
 
 
 def run(*command):
@@ -40,7 +42,7 @@ class Package(unittest.TestCase):
             with self.subTest(name):
                 self.assertCountEqual([str(path.relative_to(tree)) for path in tree.rglob("*") if path.is_file()],
                                       ["usr/bin/settee", "usr/bin/settee-reminders", ENTRY, METAINFO,
-                                       "usr/share/icons/hicolor/scalable/apps/settee.svg", *FONTS])
+                                       "usr/share/icons/hicolor/scalable/apps/settee.svg", *FONTS, *DOCUMENTS])
 
     def test_the_desktop_entry_and_the_appstream_data_validate(self):
         for name, tree in self.trees.items():
@@ -54,6 +56,19 @@ class Package(unittest.TestCase):
                    for name in re.findall(r"^import (Qt[\w.]+)", screen.read_text(), re.MULTILINE)}
         modules = {"qml6-module-" + name.lower().replace(".", "-") for name in imports}
         self.assertEqual((modules | {"libqt6quick6", "libsystemd0"}) - depends, set())
+
+    def test_lintian_finds_no_error(self):
+        done = subprocess.run(["lintian", "--fail-on", "error", self.deb], stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout)
+
+    def test_it_names_each_package_once_but_a_pinned_one_for_its_two_bounds(self):
+        named = {}
+        for relation in run("dpkg-deb", "--field", self.deb, "Depends").split(","):
+            name, *bound = relation.split()
+            named.setdefault(name, []).append(bound[0].lstrip("(") if bound else "")
+        self.assertEqual({name: operators for name, operators in named.items()
+                          if len(operators) > 1 and operators != [">=", "<<"]}, {})
 
     def test_it_asks_for_the_very_version_of_qt_whose_private_classes_it_uses(self):
         depends = [each.strip() for each in run("dpkg-deb", "--field", self.deb, "Depends").split(",")]

@@ -16,6 +16,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// Every file of a folder by name, with its content.
+std::map<std::string, std::string> Files_Of(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& each : std::filesystem::directory_iterator(folder)) {
+        files[each.path().filename()] = platform::desktop::Read_File(each.path()).text;
+    }
+    return files;
+}
+
 class Reminders : public session::Services {
 protected:
     void Schedule(int id, std::chrono::milliseconds from_now, const std::string& body = "Come and sit") {
@@ -211,21 +220,22 @@ TEST_F(Reminders, Arrive_with_a_pipe_and_links_in_place_of_the_schedule_and_its_
     EXPECT_TRUE(std::filesystem::is_fifo(data / "reminders.json.tmp.damaged-1"));
 }
 
-TEST_F(Reminders, Their_log_is_written_only_as_a_file_of_the_data_folder_and_never_where_a_link_points) {
+TEST_F(Reminders, Their_log_is_begun_anew_as_a_file_of_the_data_folder_and_never_where_a_link_points) {
     namespace fs = std::filesystem;
     const fs::path notes = temporary.Path() / "notes.txt";
     const std::string kept(19'000, 'n');
     std::ofstream(notes) << kept;
     const fs::path gone = temporary.Path() / "gone";
     const fs::path log_file = data / "reminders.log";
-    const std::vector<std::pair<std::string_view, std::function<void()>>> links{
-        {"a link to a file elsewhere", [&] { fs::create_symlink(notes, log_file); }},
-        {"a link to nothing", [&] { fs::create_symlink(gone, log_file); }},
-        {"a second name of a file elsewhere", [&] { fs::create_hard_link(notes, log_file); }},
+    // A second name, as a backup's hard link gives one, keeps the file as it was, and is no damage.
+    const std::vector<std::tuple<std::string_view, std::function<void()>, bool>> odd_logs{
+        {"a link to a file elsewhere", [&] { fs::create_symlink(notes, log_file); }, true},
+        {"a link to nothing", [&] { fs::create_symlink(gone, log_file); }, true},
+        {"a second name of a file elsewhere", [&] { fs::create_hard_link(notes, log_file); }, false},
     };
     Allow();
     int id = 0;
-    for (const auto& [kind, make] : links) {
+    for (const auto& [kind, make, is_moved_aside] : odd_logs) {
         SCOPED_TRACE(kind);
         make();
         Schedule(id += 10, 0s);
@@ -234,34 +244,100 @@ TEST_F(Reminders, Their_log_is_written_only_as_a_file_of_the_data_folder_and_nev
         ASSERT_TRUE(Await_Couriers(0));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(log_file)));
         EXPECT_EQ(fs::hard_link_count(log_file), 1);
-        EXPECT_TRUE(fs::exists(fs::symlink_status(log_file.string() + ".damaged-" + std::to_string(id / 10))));
+        EXPECT_EQ(Courier_Log(), "");
+        const fs::path aside = log_file.string() + ".damaged-1";
+        EXPECT_EQ(fs::exists(fs::symlink_status(aside)), is_moved_aside);
+        EXPECT_THAT(log.lines, testing::SizeIs(is_moved_aside ? 1 : 0));
         fs::remove(log_file);
+        fs::remove(aside);
+        log.lines.clear();
     }
     EXPECT_EQ(platform::desktop::Read_File(notes).text, kept);
     EXPECT_FALSE(fs::exists(gone));
     EXPECT_THAT(dunst->Get_Received(), testing::SizeIs(3));
 }
 
-TEST_F(Reminders, A_lock_held_elsewhere_holds_up_no_window_and_they_follow_once_it_is_free) {
-    const platform::desktop::Descriptor lock(data / "reminders.lock", O_RDWR | O_CREAT);
-    ASSERT_EQ(::flock(lock.Get(), LOCK_EX), 0);
-    const std::jthread let_go([&] {
-        std::this_thread::sleep_for(3s);
-        ::flock(lock.Get(), LOCK_UN);
-    });
+TEST_F(Reminders, A_snapshot_taken_while_the_courier_runs_starts_no_second_one_and_changes_nothing) {
+    namespace fs = std::filesystem;
     Allow();
-    Schedule(12, 0s);
-    const auto asked = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Eventually([&] { return !log.lines.empty(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
-    EXPECT_THAT(log.lines,
-                ElementsAre(HasSubstr("reminders.lock is taken, so the reminders are saved once it is free")));
-    EXPECT_EQ(Count_Couriers(), 0);
+    Schedule(10, 1h);
+    ASSERT_TRUE(Await_Couriers(1));
+    const fs::path snapshot = temporary.Path() / "snapshot";
+    EXPECT_EQ(session::Run("cp", {"-al", data.c_str(), snapshot.c_str()}), "");
+    const auto snapshot_files = Files_Of(snapshot);
+    ASSERT_THAT(snapshot_files, testing::Contains(testing::Key("reminders.running")));
 
+    // The next start, as the app makes it.
+    Close_App();
+    Open_App();
+    app->Cancel_All_Displayed();
+    app->Cancel_All_Scheduled();
+    Schedule(10, 300ms);
     ASSERT_TRUE(Await_Received(1));
-    EXPECT_GE(std::chrono::steady_clock::now() - asked, 3s);
-    EXPECT_THAT(dunst->Get_Received(), ElementsAre(HasSubstr("Reminder 12")));
-    EXPECT_THAT(log.lines, testing::SizeIs(1));
+    ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 1; }));
+    EXPECT_EQ(Count_Couriers(), 1);
+    dunst->Dismiss_All();
+    EXPECT_TRUE(Await_Couriers(0));
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre(HasSubstr("Reminder 10")));
+    EXPECT_THAT(log.lines, IsEmpty());
+    EXPECT_EQ(Files_Of(snapshot), snapshot_files);
+    for (const auto& [name, content] : Files_Of(data)) {
+        EXPECT_THAT(name, testing::Not(HasSubstr(".damaged")));
+    }
+}
+
+// The window waits once, briefly, for a lock that another program holds, and then tries again without
+// waiting until it is free.
+TEST_F(Reminders, A_lock_held_elsewhere_holds_up_the_window_once_briefly_and_they_follow_once_it_is_free) {
+    using Clock = std::chrono::steady_clock;
+    using platform::desktop::File_Lock;
+    Allow();
+    int id = 0;
+    for (const std::chrono::milliseconds held : {File_Lock::brief_wait / 2, 3000ms}) {
+        SCOPED_TRACE(held.count());
+        const bool is_held_past_wait = held > File_Lock::brief_wait;
+        const platform::desktop::Descriptor lock(data / "reminders.lock", O_RDONLY | O_CREAT);
+        ASSERT_EQ(::flock(lock.Get(), LOCK_EX), 0);
+        const std::jthread let_go([&] {
+            std::this_thread::sleep_for(held);
+            ::flock(lock.Get(), LOCK_UN);
+        });
+        Schedule(id += 10, 0s);
+        const auto asked = Clock::now();
+        // How long each turn of the window's event loop took, until the reminder is shown.
+        std::vector<Clock::duration> turns;
+        std::optional<Clock::duration> logged;
+        while (dunst->Get_Received().size() < static_cast<std::size_t>(id / 10) && Clock::now() - asked < 30s) {
+            const auto turn = Clock::now();
+            QCoreApplication::processEvents();
+            turns.push_back(Clock::now() - turn);
+            if (!logged && !log.lines.empty()) {
+                logged = Clock::now() - asked;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        const auto received = Clock::now() - asked;
+        EXPECT_GE(received, held);
+        if (is_held_past_wait) {
+            ASSERT_TRUE(logged);
+            EXPECT_LT(*logged, 1s);
+            EXPECT_THAT(log.lines,
+                        ElementsAre(HasSubstr("reminders.lock is taken, so the reminders are saved once it is free")));
+        } else {
+            // Had within the first wait, with nothing to say and no retry a second later.
+            EXPECT_LT(received, 1s);
+            EXPECT_THAT(log.lines, IsEmpty());
+        }
+        // Only the first try holds the window up, and it does for the brief wait at most.
+        EXPECT_EQ(std::ranges::count_if(turns, [](auto turn) { return turn >= File_Lock::brief_wait * 4 / 5; }),
+                  is_held_past_wait ? 1 : 0);
+        EXPECT_LT(std::ranges::max(turns), File_Lock::brief_wait * 2);
+        ASSERT_TRUE(Eventually([&] { return dunst->Count_Shown() == 1; }));
+        dunst->Dismiss_All();
+        ASSERT_TRUE(Await_Couriers(0));
+        log.lines.clear();
+    }
+    EXPECT_THAT(dunst->Get_Received(), ElementsAre(HasSubstr("Reminder 10"), HasSubstr("Reminder 20")));
 }
 
 TEST(Saved_Schedule, A_damaged_one_is_refused) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_notifications.h"
 
 #include "platform/desktop/posix/bus_names.h"
+#include "platform/desktop/posix/data_folder.h"
 #include "platform/desktop/posix/process.h"
 
 #include <QDBusConnection>
@@ -32,7 +33,7 @@ Desktop_Notifications::Desktop_Notifications(const std::filesystem::path& data_f
 
 // Closing the window schedules the reminders, and the event loop does not come round again.
 Desktop_Notifications::~Desktop_Notifications() {
-    if (!_changes.empty() && !Save()) {
+    if (!_changes.empty() && !Save(File_Lock::If_Taken::Wait_Briefly)) {
         _log.Write((_file.Get_Folder() / "reminders.lock").string() +
                    " stayed taken, so the last change of the reminders is lost");
     }
@@ -94,7 +95,9 @@ void Desktop_Notifications::Save_Queued() {
     if (_changes.empty()) {
         return;
     }
-    const std::optional<bool> is_pending = Save();
+    // Only the first try waits: the window draws nothing while it does.
+    const std::optional<bool> is_pending =
+        Save(_is_waiting_for_lock ? File_Lock::If_Taken::Give_Up : File_Lock::If_Taken::Wait_Briefly);
     if (!is_pending) {
         if (!std::exchange(_is_waiting_for_lock, true)) {
             _log.Write((_file.Get_Folder() / "reminders.lock").string() +
@@ -106,7 +109,7 @@ void Desktop_Notifications::Save_Queued() {
     }
 }
 
-std::optional<bool> Desktop_Notifications::Save() {
+std::optional<bool> Desktop_Notifications::Save(File_Lock::If_Taken if_taken) {
     const std::optional<desktop::Schedule> saved = _file.Change(
         [this](desktop::Schedule& schedule) {
             schedule.permitted = _permitted;
@@ -114,7 +117,7 @@ std::optional<bool> Desktop_Notifications::Save() {
                 change(schedule);
             }
         },
-        File_Lock::If_Taken::Wait_Briefly);
+        if_taken);
     if (!saved) {
         return std::nullopt;
     }
@@ -132,10 +135,10 @@ void Desktop_Notifications::Start_Courier() {
     if (const bool is_running = !_file.Claim_Delivery().Is_Held(); is_running) {
         return;
     }
-    // What it says goes to a file of the data folder, and never where a link there points.
-    const std::filesystem::path log_path = _file.Get_Folder() / "reminders.log";
-    const Descriptor log(Open_Own_File(log_path, O_WRONLY, _log));
-    if (!log.Is_Open() || ::ftruncate(log.Get(), 0) != 0) {
+    // What it says goes to a file of the data folder, begun anew, and never where a link there points.
+    const std::filesystem::path log_path = _file.Get_Folder() / Schedule_File::log_name;
+    const Descriptor log(Begin_Own_File(log_path, _log));
+    if (!log.Is_Open()) {
         _log.Write("cannot write " + log_path.string() + ": " + std::generic_category().message(errno));
     }
     // It outlives the app by days.

@@ -56,7 +56,7 @@ private: // NOLINT(readability-redundant-access-specifiers): ends the slots for 
     void Save_Queued();
     // Answers whether anything is pending afterwards; nothing, and the changes wait, when another
     // program holds the lock.
-    std::optional<bool> Save();
+    std::optional<bool> Save(File_Lock::If_Taken if_taken);
     void Start_Courier();
     void Meet_Bus();
 

@@ -40,8 +40,7 @@ void Score_Play_Button::Update_Visual() {
     if (is_blocked) {
         const float days = Master_Timer::Try_Convert_Seconds_To_Days_RoundUp(Get_Duration_Until_Available(), true);
         // The last day has words of its own, as a count of one reads wrong in some languages.
-        const auto key =
-            days == 1 ? "Home_Score_Timeout_Description_Day"_loc : "Home_Score_Timeout_Description"_loc;
+        const auto key = days == 1 ? "Home_Score_Timeout_Description_Day"_loc : "Home_Score_Timeout_Description"_loc;
         _obj_Timeout_Reminder.Set_Text(Master_Loc_->Format(key, {engine::Number(days)}));
     }
 }

@@ -42,7 +42,7 @@ Autostart::Autostart(const fs::path& program, const fs::path& data_folder) {
         {Value(program.native()), Value(Argument(program.native()) + " --data " + Argument(data_folder.native()))});
 }
 
-Failure Autostart::Set(bool wanted) const {
+Failure Autostart::Set(bool wanted, Log& log) const {
     if (_path.empty()) {
         return std::nullopt;
     }
@@ -55,7 +55,7 @@ Failure Autostart::Set(bool wanted) const {
         return std::nullopt;
     }
     fs::create_directories(_path.parent_path(), error);
-    return Write_File(_path, _entry);
+    return Write_File(_path, _entry, log);
 }
 
 } // namespace platform::desktop

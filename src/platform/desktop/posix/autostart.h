@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 #include <filesystem>
 
@@ -12,7 +13,7 @@ public:
     Autostart(const std::filesystem::path& program, const std::filesystem::path& data_folder);
 
     // Writes or removes the entry, unless it already is as wanted.
-    [[nodiscard]] Failure Set(bool wanted) const;
+    [[nodiscard]] Failure Set(bool wanted, Log& log) const;
 
 private:
     // Empty when there is no home folder.

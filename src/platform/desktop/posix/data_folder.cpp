@@ -1,10 +1,9 @@
 #include "platform/desktop/posix/data_folder.h"
 
 #include "platform/desktop/posix/descriptor.h"
-#include "platform/desktop/posix/file_lock.h"
 
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -45,8 +44,9 @@ Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls
     return std::nullopt;
 }
 
-// A killed save leaves its temporary file behind, which is ours to remove. Anything else is kept.
-void Clear_Temporary(const fs::path& temporary) {
+// A killed save leaves its temporary file behind, which is ours to remove: a second name that a backup
+// gave it keeps it. Anything else is kept.
+void Clear_Temporary(const fs::path& temporary, Log& log) {
     struct stat status {};
     if (::lstat(temporary.c_str(), &status) != 0) {
         return;
@@ -54,8 +54,21 @@ void Clear_Temporary(const fs::path& temporary) {
     if (S_ISREG(status.st_mode)) {
         ::unlink(temporary.c_str());
     } else {
-        static_cast<void>(Move_Aside(temporary));
+        Move_Aside_And_Log(temporary, log);
     }
+}
+
+// Where the folder is made, mode 0700 when it is new.
+fs::path Made_Folder(const fs::path& path) {
+    fs::path folder = fs::absolute(path);
+    std::error_code error;
+    if (fs::create_directories(folder, error)) {
+        fs::permissions(folder, fs::perms::owner_all, error);
+    }
+    if (error) {
+        throw std::runtime_error("cannot make the data folder " + folder.string() + ": " + error.message());
+    }
+    return folder;
 }
 
 Read_Result Not_A_File(const fs::path& path, std::string_view what) {
@@ -117,11 +130,12 @@ Disk_Calls Disk_Calls::Real() {
     return {.open = Open, .write = ::write, .sync = ::fsync, .close = ::close, .rename = ::rename};
 }
 
-Failure Write_File(const fs::path& path, std::string_view content, const Disk_Calls& disk) {
+Failure Write_File(const fs::path& path, std::string_view content, Log& log, const Disk_Calls& disk) {
     const fs::path temporary = path.string() + ".tmp";
-    Clear_Temporary(temporary);
-    // A file of our own, never one that a link points to, and no waiting for a pipe.
-    Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK));
+    Clear_Temporary(temporary, log);
+    // O_EXCL makes a new file or fails, and so never opens what stands at the name: not where a link
+    // points, and not a pipe that would wait for a reader.
+    Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL));
     if (!file.Is_Open()) {
         return Last_Error("write", temporary);
     }
@@ -146,7 +160,8 @@ std::optional<fs::path> Move_Aside(const fs::path& path) {
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             return aside;
         }
-        // Some file systems cannot refuse to replace; nobody else writes here while the lock is held.
+        // Some file systems cannot refuse to replace. A name that is seen free is then taken with a plain
+        // rename, which only another program moving something aside at the same moment could race.
         if (errno == EINVAL) {
             struct stat status {};
             if (::lstat(aside.c_str(), &status) != 0 && errno == ENOENT) {
@@ -160,24 +175,62 @@ std::optional<fs::path> Move_Aside(const fs::path& path) {
     return std::nullopt;
 }
 
-int Open_Own_File(const fs::path& path, int access, Log& log) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        Descriptor file(path, access | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+bool Move_Aside_And_Log(const fs::path& path, Log& log) {
+    const auto aside = Move_Aside(path);
+    log.Write(aside ? path.string() + " was not a file and was moved to " + aside->string()
+                    : Last_Error("move aside", path));
+    return aside.has_value();
+}
+
+int Begin_Own_File(const fs::path& path, Log& log) {
+    // One more round when another program makes the file in between.
+    for (int round = 0; round < 2; ++round) {
         struct stat status {};
-        // A link fails with ELOOP, a folder with EISDIR, a socket or a pipe that nobody reads with ENXIO.
-        // A file with a second name may be someone else's, as a link may.
-        if (file.Is_Open() ? ::fstat(file.Get(), &status) != 0 || (S_ISREG(status.st_mode) && status.st_nlink == 1)
-                           : errno != ELOOP && errno != EISDIR && errno != ENXIO) {
-            return file.Release();
-        }
-        const auto aside = Move_Aside(path);
-        if (!aside) {
+        if (::lstat(path.c_str(), &status) == 0) {
+            if (S_ISREG(status.st_mode) ? ::unlink(path.c_str()) != 0 && errno != ENOENT
+                                        : !Move_Aside_And_Log(path, log)) {
+                return -1;
+            }
+        } else if (errno != ENOENT) {
             return -1;
         }
-        log.Write(path.string() + " was not a file and was moved to " + aside->string());
+        Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+        if (file.Is_Open() || errno != EEXIST) {
+            return file.Release();
+        }
     }
-    errno = EEXIST;
     return -1;
+}
+
+Own_File_Log::Own_File_Log(fs::path path, int file) : _path(std::move(path)), _file(file) {
+    struct stat written {};
+    struct stat named {};
+    _is_own = ::fstat(_file, &written) == 0 && S_ISREG(written.st_mode) && ::lstat(_path.c_str(), &named) == 0 &&
+              written.st_dev == named.st_dev && written.st_ino == named.st_ino;
+}
+
+void Own_File_Log::Write(std::string_view line) {
+    Keep_To_Own_File();
+    const std::string text = "settee: " + std::string(line) + "\n";
+    // A log that cannot be written has nobody to tell.
+    [[maybe_unused]] const auto written = ::write(_file, text.data(), text.size());
+}
+
+void Own_File_Log::Keep_To_Own_File() {
+    struct stat written {};
+    if (!_is_own || ::fstat(_file, &written) != 0 || written.st_nlink == 1) {
+        return;
+    }
+    // What the fresh start itself finds to say waits for the fresh file.
+    struct Lines final : Log {
+        void Write(std::string_view line) override { text += "settee: " + std::string(line) + "\n"; }
+        std::string text;
+    } found;
+    const Descriptor fresh(Begin_Own_File(_path, found));
+    if (!fresh.Is_Open() || ::dup2(fresh.Get(), _file) < 0) {
+        return;
+    }
+    [[maybe_unused]] const auto written_found = ::write(_file, found.text.data(), found.text.size());
 }
 
 std::optional<fs::path> User_Folder(const char* variable, std::string_view below_home) {
@@ -197,29 +250,14 @@ fs::path Data_Folder::Default_Path() {
     throw std::runtime_error("there is no home folder; name a data folder with --data");
 }
 
-Data_Folder::Data_Folder(const fs::path& path, Log& log) : _path(fs::absolute(path)) {
-    std::error_code error;
-    if (fs::create_directories(_path, error)) {
-        fs::permissions(_path, fs::perms::owner_all, error);
+Data_Folder::Data_Folder(const fs::path& path, Log& log)
+    : _path(Made_Folder(path)), _log(log), _lock(_path / "lock", File_Lock::If_Taken::Give_Up, log) {
+    if (_lock.Is_Taken()) {
+        throw Folder_In_Use("Settee is already running on " + _path.string());
     }
-    if (error) {
-        throw std::runtime_error("cannot make the data folder " + _path.string() + ": " + error.message());
-    }
-    Descriptor lock(Open_Own_File(_path / "lock", O_RDWR, log));
-    if (!lock.Is_Open() || ::access(_path.c_str(), W_OK) != 0) {
+    if (!_lock.Is_Held() || ::access(_path.c_str(), W_OK) != 0) {
         throw std::runtime_error(Last_Error("write to the data folder", _path));
     }
-    if (::flock(lock.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            throw Folder_In_Use("Settee is already running on " + _path.string());
-        }
-        throw std::runtime_error(Last_Error("lock", _path));
-    }
-    _lock = lock.Release();
-}
-
-Data_Folder::~Data_Folder() {
-    ::close(_lock);
 }
 
 bool Data_Folder::Exists(std::string_view name) const {

@@ -38,9 +38,9 @@ std::optional<Schedule> Schedule_File::Change(const std::function<void(Schedule&
     Schedule schedule = saved;
     change(schedule);
     if (schedule != saved) {
-        Report(Write_File(_folder / name, To_Json(schedule)));
+        Report(Write_File(_folder / name, To_Json(schedule), _log));
     }
-    Report(_autostart.Set(schedule.Has_Pending()));
+    Report(_autostart.Set(schedule.Has_Pending(), _log));
     return schedule;
 }
 

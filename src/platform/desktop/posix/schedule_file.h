@@ -14,6 +14,8 @@ namespace platform::desktop {
 class Schedule_File {
 public:
     static constexpr std::string_view name = "reminders.json";
+    // Where settee-reminders writes what it has to say, begun anew at each start.
+    static constexpr std::string_view log_name = "reminders.log";
 
     // `programs` is the folder that holds settee and settee-reminders.
     Schedule_File(const std::filesystem::path& data_folder, const std::filesystem::path& programs, Log& log);

@@ -3,6 +3,8 @@
 #include "platform/desktop/posix/system.h"
 #include "platform/desktop/reminders/courier.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -32,9 +34,12 @@ int main(int argc, char** argv) {
         std::signal(SIGCHLD, SIG_IGN);
         std::signal(SIGPIPE, SIG_IGN);
         const auto data = options.Get("--data");
-        Schedule_File file(data ? std::filesystem::path(*data) : Data_Folder::Default_Path(), Programs_Folder(), log);
+        const std::filesystem::path folder = data ? std::filesystem::path(*data) : Data_Folder::Default_Path();
+        // The app points standard error at this file; a backup that links it later must not see it grow.
+        Own_File_Log own_log(folder / Schedule_File::log_name, STDERR_FILENO);
+        Schedule_File file(folder, Programs_Folder(), own_log);
         const System_Clock clock;
-        Courier(file, clock, log).Run();
+        Courier(file, clock, own_log).Run();
         return EXIT_SUCCESS;
     } catch (const std::runtime_error& error) {
         log.Write(error.what());
