@@ -3,15 +3,16 @@
 #include "drive/inspection.h"
 #include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
-#include "stores/database_card.h"
 #include "progress/achievement/master_achievement.h"
 #include "progress/achievement/master_achievement_earned.h"
+#include "stores/database_card.h"
 #include "support/pack_play.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -91,6 +92,17 @@ protected:
     QAccessibleInterface* With_Role(QAccessible::Role role) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->Get_Window());
         return window ? With_Role(*window, role) : nullptr;
+    }
+    // Home again through the screens that follow a result, by the main action of each.
+    void Home_Through_The_Chain() {
+        for (int screens = 0; screens < 12 && !phone.Top_Screen().starts_with("Canvas_Home"); ++screens) {
+            for (const char* action : {"Continue", "Accept", "Later", "Notnow", "Close"}) {
+                if (!With_Command(action).empty()) {
+                    Tap(action);
+                    break;
+                }
+            }
+        }
     }
     // The names of the shown nodes of the reader's tree, in its order.
     std::vector<std::string> Shown_Names() {
@@ -274,8 +286,8 @@ TEST_F(Accessibility_After_Welcome, The_tab_bar_is_a_list_of_page_tabs_with_the_
     // The arrows go from tab to tab, round at the ends, and open none.
     const auto now_tabs = With_Command("Open_Canvas");
     ASSERT_EQ(Tab_To("Open_Canvas"), now_tabs[0]);
-    for (const auto& [key, reached] : {std::pair{Qt::Key_Right, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 3},
-                                       {Qt::Key_Right, 0}}) {
+    for (const auto& [key, reached] :
+         {std::pair{Qt::Key_Right, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 3}, {Qt::Key_Right, 0}}) {
         Press(key);
         EXPECT_EQ(driver->Get_Window().activeFocusItem(), now_tabs[static_cast<std::size_t>(reached)]) << reached;
     }
@@ -417,15 +429,7 @@ TEST_F(Accessibility_After_Welcome, A_quiz_is_heard_in_its_words_with_whose_turn
     EXPECT_THAT(result, testing::HasSubstr(" | Maya, here is your result. "));
     EXPECT_GT(result.size(), 80U) << "and what the result says";
 
-    // Home again through the screens that follow a result, by the main action of each.
-    for (int screens = 0; screens < 12 && !phone.Top_Screen().starts_with("Canvas_Home"); ++screens) {
-        for (const char* action : {"Continue", "Accept", "Later", "Notnow", "Close"}) {
-            if (!With_Command(action).empty()) {
-                Tap(action);
-                break;
-            }
-        }
-    }
+    Home_Through_The_Chain();
     const auto tiles = With_Command("Activity_Quiz_Interact");
     ASSERT_FALSE(tiles.empty()) << testing::PrintToString(phone.Screens());
     EXPECT_EQ(Reader(*tiles[0]).text(QAccessible::Description), QStringLiteral("Quiz, Done"));
@@ -433,20 +437,8 @@ TEST_F(Accessibility_After_Welcome, A_quiz_is_heard_in_its_words_with_whose_turn
     // The day it was done on is heard by its whole name, not as the word "Wed".
     Tap("Open_Streak");
     std::vector<std::string> heard;
-    const auto walk = [&heard](const auto& self, QAccessibleInterface& node) -> void {
-        if (node.state().invisible) {
-            return;
-        }
-        if (node.text(QAccessible::Name).startsWith(QStringLiteral("Done: "))) {
-            heard.push_back(node.text(QAccessible::Name).toStdString());
-        }
-        for (int i = 0; i < node.childCount(); ++i) {
-            if (QAccessibleInterface* child = node.child(i)) {
-                self(self, *child);
-            }
-        }
-    };
-    walk(walk, *QAccessible::queryAccessibleInterface(&driver->Get_Window()));
+    std::ranges::copy_if(Shown_Names(), std::back_inserter(heard),
+                         [](const std::string& name) { return name.starts_with("Done: "); });
     ASSERT_EQ(heard.size(), 1U) << "a day is done";
     EXPECT_THAT(heard[0], testing::MatchesRegex("Done: (Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day"));
 }
@@ -455,17 +447,21 @@ TEST_F(Accessibility_After_Welcome, A_quiz_is_heard_in_its_words_with_whose_turn
 TEST_F(Accessibility_After_Welcome, A_new_tile_says_so) {
     const auto tiles = With_Command("Activity_Pack_Interact");
     const auto is_new = [](QQuickItem* tile) {
-        return tile->property("view").value<QObject*>()->property("newLabel").value<QObject*>()->property("active").toBool();
+        return tile->property("view")
+            .value<QObject*>()
+            ->property("newLabel")
+            .value<QObject*>()
+            ->property("active")
+            .toBool();
     };
     const auto fresh = std::ranges::find_if(tiles, is_new);
     ASSERT_NE(fresh, tiles.end());
-    EXPECT_TRUE(Reader(**fresh).text(QAccessible::Description).startsWith(QStringLiteral("New, "))) <<
-        Reader(**fresh).text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(Reader(**fresh).text(QAccessible::Description).startsWith(QStringLiteral("New, ")))
+        << Reader(**fresh).text(QAccessible::Description).toStdString();
     const auto old = std::ranges::find_if_not(tiles, is_new);
     ASSERT_NE(old, tiles.end());
     EXPECT_FALSE(Reader(**old).text(QAccessible::Description).contains(QStringLiteral("New")));
 }
-
 
 // A second achievement right after a first is heard as the first is: the control that had the focus goes with
 // the first card, and the second one's arrival takes the focus.
@@ -507,7 +503,8 @@ TEST_F(Accessibility_After_Welcome, An_exercise_card_and_a_language_are_not_hear
     Tap("Language");
     std::map<std::string, std::string> heard;
     for (QQuickItem* row : With_Command("Selected")) {
-        heard[Reader(*row).text(QAccessible::Name).toStdString()] = Reader(*row).text(QAccessible::Description).toStdString();
+        heard[Reader(*row).text(QAccessible::Name).toStdString()] =
+            Reader(*row).text(QAccessible::Description).toStdString();
     }
     EXPECT_EQ(heard["English"], "");
     EXPECT_EQ(heard["Deutsch"], "German");
@@ -528,15 +525,7 @@ TEST_F(Accessibility_After_Welcome, A_score_and_a_statistic_are_heard_with_what_
     EXPECT_THAT(names, testing::Contains(testing::MatchesRegex("[0-9]+ out of 100")));
     EXPECT_THAT(names, testing::Not(testing::Contains(testing::MatchesRegex("[0-9]+|out of 100"))));
 
-    Tap("Close");
-    for (int screens = 0; screens < 12 && !phone.Top_Screen().starts_with("Canvas_Home"); ++screens) {
-        for (const char* action : {"Continue", "Accept", "Later", "Notnow", "Close"}) {
-            if (!With_Command(action).empty()) {
-                Tap(action);
-                break;
-            }
-        }
-    }
+    Home_Through_The_Chain();
     // On the Score tab, the chart is heard as its newest result, on its day, and the numbers as what they count.
     Tap("Open_Canvas", "Score");
     const auto tab = Shown_Names();

@@ -115,9 +115,7 @@ TEST_F(Play_Journey, A_card_drawn_again_names_the_partner_it_first_named) {
                                                       {first + "’s turn", first + " on " + second, "Next"},
                                                       {"Together", first + " on " + second, "Next"},
                                                       {second + "’s turn", second + " on " + first, "Next"}};
-    const auto expect_card = [&](int index) {
-        EXPECT_EQ(driver->Texts(), drawn.at(index)) << "card " << index + 1;
-    };
+    const auto expect_card = [&](int index) { EXPECT_EQ(driver->Texts(), drawn.at(index)) << "card " << index + 1; };
     const auto step = [&](const char* command, int from, int to) {
         for (int index = from; index != to;) {
             index += from < to ? 1 : -1;

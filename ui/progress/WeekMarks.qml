@@ -10,15 +10,15 @@ Item {
 
     required property var week
     readonly property var dayNames: Loc.text("Streak_Day_Names").split(",")
-    readonly property var heardNames: ["Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"]
-        .map(day => Loc.text("Notifications_" + day))
+    readonly property list<string> heardKeys: ["Notifications_Sunday", "Notifications_Monday", "Notifications_Tuesday",
+        "Notifications_Wednesday", "Notifications_Thursday", "Notifications_Friday", "Notifications_Saturday"]
     readonly property int size: Math.min(40, width / 7 - 4)
     readonly property string heard: {
         const done = [];
         for (let i = 0; i < days.count; ++i) {
             const day = days.itemAt(i) as WeekDay;
             if (day && day.view.on)
-                done.push(heardNames[i] ?? "");
+                done.push(Loc.text(heardKeys[i]));
         }
         return done.length > 0 ? Loc.text("System_Done") + ": " + done.join(", ") : "";
     }

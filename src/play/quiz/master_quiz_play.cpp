@@ -1,8 +1,8 @@
 #include "play/quiz/master_quiz_play.h"
 
 #include "analytics/master_mixpanel.h"
-#include "frame/clock/master_timer.h"
 #include "engage/names/master_portfolio.h"
+#include "frame/clock/master_timer.h"
 #include "frame/texts/master_loc.h"
 #include "home/master_home_screen.h"
 #include "play/quiz/master_quiz.h"
