@@ -42,6 +42,15 @@ WALK = [
     Step("The second name", ["to:Your partner’s name", "type:Tom"], heard=[r"^Your partner’s name text\."]),
     Step("The names lead to the gift", ["to:Next", "Return"], heard=[r"^Maya and Tom, this is for you heading\.$"]),
     Step("The gift opens home", ["to:Open our gift", "Return"], heard=[r"^This week heading\.$"]),
+    # The arrows go from tab to tab, as in a desktop's tab list.
+    Step("The tab bar", ["to:Settings page tab"], heard=[r"^Settings page tab\.$"]),
+    Step("Left goes to the tab before", ["Left"], heard=[r"^Score page tab\.$"]),
+    Step("Right comes back, and Return opens it", ["Right", "Return"],
+         heard=[r"^Settings page tab\.$", r"^Settings heading\.$"]),
+    # A language whose own name is its English one says it once.
+    Step("The languages", ["to:Language", "Return", "to:English"],
+         heard=[r"^Language heading\.$", r"^English\.$", r"^selected radio button$"], unheard=[r"radio button English"]),
+    Step("Back home", ["Escape", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"]),
     # A tile says what it is, and whether it is new, as its badge does.
     Step("A quiz's tile", ["to:Quiz."], heard=[r" push button\.$", r"^(New, )?Quiz\.$"]),
     Step("Its cover", ["Return"], heard=[r" heading\.$"]),
