@@ -28,7 +28,7 @@ TEST(Date_Display, FollowsTheLanguage) {
     EXPECT_EQ(timer.Try_Convert_Format_To_YearMonth("2025-03-01"), "marca\u00a02025");
 }
 
-// French and Brazilian Portuguese write the first of a month as an ordinal, and only the first.
+// French, Italian and Brazilian Portuguese write the first of a month as an ordinal, and only the first.
 TEST(Date_Display, WritesTheFirstOfAMonthAsEachLanguageDoes) {
     struct Case {
         const char* language;
@@ -40,6 +40,7 @@ TEST(Date_Display, WritesTheFirstOfAMonthAsEachLanguageDoes) {
         {"English", "1 March", "2 March", "11 March"},
         {"French", "1er mars", "2 mars", "11 mars"},
         {"Portuguese", "1º de março", "2 de março", "11 de março"},
+        {"Italian", "1º marzo", "2 marzo", "11 marzo"},
         {"Spanish", "1 de marzo", "2 de marzo", "11 de marzo"},
         {"German", "1. März", "2. März", "11. März"},
     };

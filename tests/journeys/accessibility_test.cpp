@@ -554,4 +554,48 @@ TEST_F(Accessibility_After_Welcome, A_covered_page_is_one_hidden_object_with_not
     }
 }
 
+// Another handler of accessibility events, such as a tool of the desktop's, which hands each event on
+// to the one it replaced. Whether it stands below the app's own or above it, it keeps getting them all.
+class Other_Handler {
+public:
+    Other_Handler() { _replaced = QAccessible::installUpdateHandler(&Handle); }
+
+    static int Seen() { return _seen; }
+
+private:
+    static void Handle(QAccessibleEvent* event) {
+        ++_seen;
+        if (_replaced) {
+            _replaced(event);
+            return;
+        }
+        const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(top);
+    }
+
+    static inline QAccessible::UpdateHandler _replaced = nullptr;
+    static inline int _seen = 0;
+};
+
+class Accessibility_With_Other_Handler : public Accessibility_Journey {
+protected:
+    // Installed once, before the window of this test is made.
+    Accessibility_With_Other_Handler() { [[maybe_unused]] static const Other_Handler other; }
+};
+
+// Alone in its process the other handler comes first; after other tests, the app's own. Offscreen, Qt
+// hands no handler an event, so the one on top is called as Qt would call it.
+TEST_F(Accessibility_With_Other_Handler, A_handler_installed_before_or_after_the_apps_own_gets_every_event) {
+    for (const QAccessible::Event type : {QAccessible::ObjectShow, QAccessible::Focus, QAccessible::NameChanged}) {
+        const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(top);
+        ASSERT_NE(top, nullptr);
+        QAccessibleEvent event(driver->Get_Window().contentItem(), type);
+        const int before = Other_Handler::Seen();
+        top(&event);
+        EXPECT_EQ(Other_Handler::Seen(), before + 1) << type;
+    }
+}
+
 } // namespace

@@ -2,7 +2,11 @@
 // and a key held down, which presses what it presses once.
 #include "drive/inspection.h"
 #include "frame/screens/master_canvas.h"
+#include "frame/texts/master_loc.h"
+#include "frame/toast/master_toast.h"
 #include "journeys/journey.h"
+#include "stores/database_ab_setup.h"
+#include "stores/profile/database_profile.h"
 #include "support/contrast.h"
 #include "support/pack_play.h"
 
@@ -10,6 +14,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -90,6 +96,9 @@ protected:
         return names;
     }
     [[nodiscard]] QQuickItem* Focused() const { return driver->Get_Window().activeFocusItem(); }
+    [[nodiscard]] bool Offers(const std::string& command) {
+        return std::ranges::count(driver->Targets(), command, &drive::Target::command) > 0;
+    }
     // Whether the control shows the focus ring: its own, or the one that a resting place keeps for it.
     static bool Ringed(const QQuickItem& control) {
         return control.property("visualFocus").toBool() || control.property("standIn").toBool();
@@ -376,6 +385,188 @@ TEST_F(Keyboard_Journey, The_focus_lands_on_the_screen_that_is_open) {
         ASSERT_TRUE(row);
         EXPECT_EQ(row->property("command").toString(), "Open_Goal_Explanation") << (escape ? "Escape" : "Continue");
         EXPECT_TRUE(Ringed(*row)) << (escape ? "Escape" : "Continue");
+    }
+}
+
+// A check-in done by the keyboard alone: once it is saved, the button that started it lies under its
+// cover until the next one is due. The focus that comes back to the tab is not on it, and no key starts
+// a second check-in on the same day.
+TEST_F(Keyboard_Journey, A_control_under_a_cover_takes_neither_the_focus_nor_the_keys) {
+    Start();
+    // From its introduction through its cards and the screens after it, back to the tab.
+    const auto check_in = [&] {
+        ASSERT_TRUE(Tab_To("Start"));
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(Tab_To("Next"));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Play");
+        ASSERT_TRUE(Tab_To("Card_Next"));
+        for (int cards = 0; phone.Top_Screen() == "Canvas_Score_Play"; ++cards) {
+            ASSERT_LT(cards, 30) << "the check-in does not end";
+            Press(Qt::Key_Return);
+            Wait(0.7);
+        }
+        Wait(5);
+        ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Finished");
+        for (int screens = 0; phone.Top_Screen() != "Canvas_Home_Score"; ++screens) {
+            ASSERT_LT(screens, 6) << phone.Top_Screen() << " does not close";
+            Press(Qt::Key_Escape);
+        }
+    };
+    ASSERT_TRUE(Tab_To([](const QQuickItem& item) {
+        return item.property("command").toString() == "Open_Canvas" && item.property("text").toString() == "Score";
+    }));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Tab_To("Score_Play"));
+    Press(Qt::Key_Return);
+    check_in();
+    const auto& profile = phone.Get<Database_Profile>();
+    ASSERT_THAT(profile.Get_List_Score_Save_ViaScoreID(1), SizeIs(1));
+
+    const QQuickItem* focused = Focused();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused->property("command").toString().toStdString(), "Score_Play");
+    phone.analytics.events.clear();
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        Press(key);
+        if (phone.Top_Screen() == "Canvas_Score_Introduction") {
+            ADD_FAILURE() << key << " on the covered button opens a second check-in";
+            check_in();
+        }
+    }
+    EXPECT_EQ(profile.Get_List_Score_Save_ViaScoreID(1).size(), 1U);
+    // Tab reaches the cover, which says when the next check-in opens, and never the button beneath it.
+    phone.analytics.events.clear();
+    for (int tabs = 0; tabs < 30; ++tabs) {
+        Press(Qt::Key_Tab);
+        ASSERT_NE(Focused()->property("command").toString().toStdString(), "Score_Play");
+    }
+    ASSERT_TRUE(Tab_To("Score_Play_Blocked"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_Score");
+    EXPECT_THAT(Event_Names(), testing::Contains("Score-Play_Blocked"));
+    EXPECT_THAT(phone.analytics.Named("Score-Introduction_Open"), testing::IsEmpty());
+}
+
+// A toast shows above the screen and leaves the keyboard where it was: Tab never reaches it, the same
+// message again takes the place of the one shown, and once it fades the keys go on where they were.
+TEST_F(Keyboard_Journey, A_toast_takes_neither_the_focus_nor_the_room_of_the_rows_below_it) {
+    Start();
+    Tap("Open_Canvas", "Settings");
+    QQuickItem* row = Tab_To("CopyUserID");
+    ASSERT_TRUE(row);
+    for (int presses = 0; presses < 4; ++presses) {
+        Press(Qt::Key_Return);
+    }
+    // Keys pressed while the toast still shows.
+    const auto Quick_Press = [&](Qt::Key key) {
+        QTest::keyClick(&driver->Get_Window(), key);
+        driver->Settle();
+    };
+    const auto toasts = [&] { return phone.Get<Master_Toast>().Get_Toasts().size(); };
+    EXPECT_EQ(toasts(), 1U);
+    EXPECT_EQ(phone.analytics.Named("Settings_CopyID").size(), 4U);
+    const auto in_toast = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (item->objectName() == "Canvas_Toast") {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Once round the screen, by Tab and by Shift-Tab.
+    for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int tabs = 0; tabs < 80; ++tabs) {
+            Quick_Press(key);
+            ASSERT_FALSE(in_toast(Focused())) << key << " reaches the toast";
+            if (Focused() == row) {
+                break;
+            }
+        }
+        ASSERT_EQ(Focused(), row) << key;
+    }
+    Wait(6);
+    EXPECT_EQ(toasts(), 0U);
+    EXPECT_EQ(Focused(), row);
+    EXPECT_TRUE(Ringed(*row));
+    Press(Qt::Key_Tab);
+    EXPECT_NE(Focused(), row);
+    EXPECT_TRUE(Focused()->property("visualFocus").toBool());
+    Tap("Language");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_Settings");
+}
+
+// Where the control that the keys pressed goes with the step it brought, the focus moves on with its
+// ring to the one that takes its place: Next after Back on the second card, Start after Next on the
+// check-in's introduction. Return on a card where no control has the focus goes on as Right does.
+TEST_F(Keyboard_Journey, The_focus_and_its_ring_move_on_where_the_pressed_control_goes) {
+    Start();
+    const auto stands_for = [&] {
+        const QVariant control = Focused()->property("standsFor");
+        return control.isValid() ? control.value<QQuickItem*>() : Focused();
+    };
+    const auto command = [](const QQuickItem* control) {
+        return control ? control->property("command").toString().toStdString() : "";
+    };
+    Tap("Open_Canvas", "Score");
+    Tap("Score_Play");
+    ASSERT_TRUE(Tab_To("Start"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Offers("Next"));
+    EXPECT_EQ(command(stands_for()), "Next");
+    EXPECT_TRUE(stands_for() && Ringed(*stands_for()));
+    ASSERT_TRUE(Tab_To("Back"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(command(stands_for()), "Start");
+    EXPECT_TRUE(stands_for() && Ringed(*stands_for()));
+    Tap("Close");
+
+    fake::Open_Activity(phone, pack);
+    Wait(0.5);
+    Tap("Start");
+    QQuickItem* next = Tab_To("Card_Next");
+    ASSERT_TRUE(next);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(Tab_To("Card_Previous"));
+    phone.analytics.events.clear();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(phone.analytics.Named("Pack-Play_Previous").size(), 1U);
+    ASSERT_FALSE(Offers("Card_Previous"));
+    EXPECT_EQ(stands_for(), next);
+    EXPECT_TRUE(Ringed(*next));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(phone.analytics.Named("Pack-Play_Next").size(), 1U);
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Pack_Play");
+    // Where a tap left no control with the focus.
+    Tap("Card_Next");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(phone.analytics.Named("Pack-Play_Next").size(), 3U) << "Return at rest";
+}
+
+// A quiz's Next lies under a cover until its boxes have an answer: the ring that Next had does not stay on
+// it for the next statement, and no key gets past the cover.
+TEST_F(Keyboard_Journey, The_ring_does_not_stay_on_a_control_that_a_cover_takes) {
+    Start();
+    auto& switches = phone.Get<Database_AB_Setup>();
+    switches.Get_Info_ViaName("AB_Scale_UI")->bln_Value = true;
+    switches.Get_Info_ViaName("AB_Scale_UI")->flt_Value = 1;
+    switches.Save_File();
+    Start();
+    Tap("Activity_Quiz_Interact", phone.Get<Master_Loc>().Get_Value("Activity_303_Name"));
+    Tap("Start");
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Quiz_Play");
+    Tap("Set_Active", {}, 4);
+    QQuickItem* next = Tab_To("Card_Next");
+    ASSERT_TRUE(next);
+    phone.analytics.events.clear();
+    Press(Qt::Key_Return);
+    ASSERT_EQ(phone.analytics.Named("Quiz-Play_Next").size(), 1U);
+    ASSERT_TRUE(next->property("covered").toBool());
+    EXPECT_FALSE(Ringed(*next));
+    for (const auto key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right}) {
+        Press(key);
+        EXPECT_EQ(phone.analytics.Named("Quiz-Play_Next").size(), 1U) << key;
     }
 }
 

@@ -72,6 +72,60 @@ TEST_P(System_Sheets_Journey, Each_fits_the_smallest_screen_answers_and_hands_th
 
 INSTANTIATE_TEST_SUITE_P(, System_Sheets_Journey, testing::Values("German", "French", "Polish"));
 
+class System_Sheets_Ring : public With_Sheets, public Journey {
+protected:
+    // Another window takes the focus, as a click on it would, and gives it back.
+    void Switch_Windows() {
+        QWindow other;
+        other.resize(100, 100);
+        other.show();
+        other.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        driver->Settle();
+        other.hide();
+        driver->Get_Window().requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&driver->Get_Window()));
+        Wait(0.5);
+    }
+};
+
+// A sheet keeps the ring on the control that Tab reached while another window has the focus, as the
+// app's own screens do, and Return there presses what the ring shows.
+TEST_F(System_Sheets_Ring, Comes_back_with_the_window) {
+    Start();
+    QQuickWindow& window = driver->Get_Window();
+    shell::Shell::Of(*static_cast<QQuickView&>(window).engine()).Set_Sheets(sheets);
+    std::vector<std::string> answers;
+    const auto ringed = [&](const char* command) {
+        const QQuickItem* focused = window.activeFocusItem();
+        return focused && focused->property("command") == command && focused->property("visualFocus").toBool();
+    };
+    const auto tab_to = [&](const char* command) {
+        for (int tabs = 0; tabs < 8 && !ringed(command); ++tabs) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            driver->Settle();
+        }
+        return ringed(command);
+    };
+    sheets.Ask_Permission([&] { answers.emplace_back("allowed"); });
+    Wait(0.5);
+    ASSERT_TRUE(tab_to("Allow"));
+    Switch_Windows();
+    EXPECT_TRUE(ringed("Allow"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    Wait(0.5);
+    sheets.Show_Share(
+        {.text = "Settee"}, [&] { return !answers.emplace_back("copied").empty(); },
+        [&] { answers.emplace_back("mailed"); });
+    Wait(0.5);
+    ASSERT_TRUE(tab_to("Mail"));
+    Switch_Windows();
+    EXPECT_TRUE(ringed("Mail"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    Wait(0.5);
+    EXPECT_THAT(answers, ElementsAre("allowed", "mailed"));
+}
+
 // Opens a sheet in the middle of its first frame, and notes what it lives through.
 struct Sharer final : engine::Component {
     Sharer(engine::World& world, shell::System_Sheets& shell_sheets) : Component(world), sheets(shell_sheets) {}

@@ -1,5 +1,8 @@
+#include "drive/inspection.h"
 #include "frame/screens/master_canvas.h"
+#include "frame/texts/master_language.h"
 #include "frame/texts/master_loc.h"
+#include "frame/texts/specific_language.h"
 #include "frame/toolkit/specific_bullet_point.h"
 #include "frame/toolkit/specific_description_countdown.h"
 #include "frame/toolkit/specific_dropdown.h"
@@ -20,6 +23,7 @@
 #include "frame/toolkit/specific_ui_shape_generator.h"
 #include "journeys/journey.h"
 #include "records/info_gradient_step_description.h"
+#include "records/info_language.h"
 #include "stores/database_label.h"
 #include "stores/profile/database_profile.h"
 #include "support/widget_host.h"
@@ -100,6 +104,21 @@ struct Gallery final : engine::Component {
     Child<Specific_UI_Shape_Generator> in_front{this, "inFront"};
 };
 
+// Two rows alike, which the rules can build anew.
+struct Alike final : engine::Component {
+    using Component::Component;
+
+    void Build() {
+        rows.Clear();
+        for (int i = 0; i < 2; ++i) {
+            rows.Instantiate<Specific_Language>(Get_World().Find_Template("template_Language"))
+                ->Enable_Initiate(Make<Info_Language>({.str_Name_English = "Welsh", .str_Name_Native = "Cymraeg"}));
+        }
+    }
+
+    engine::Holder rows{this, "rows"};
+};
+
 class Toolkit_Journey : public Journey, QQmlAbstractUrlInterceptor {
 protected:
     void Open() {
@@ -121,17 +140,39 @@ protected:
         driver.reset();
     }
 
+    // The rows alike on a screen of their own, in place of the gallery.
+    Alike& Open_Alike() {
+        Open();
+        auto& alike = fake::Host<Alike>(*phone.world);
+        alike.Build();
+        auto& screens = phone.Get<Master_Canvas>();
+        screens.Force_Close_All();
+        screens.Canvas_Open_ViaMisc(screens.Add_Canvas("Canvas_Alike", alike));
+        Wait(0.5);
+        return alike;
+    }
+
     Gallery* gallery = nullptr;
 
 private:
     QUrl intercept(const QUrl& url, DataType /*type*/) override {
-        return url.fileName() == u"Canvas_Gallery.qml" ? QUrl::fromLocalFile(SETTEE_JOURNEYS "/Canvas_Gallery.qml")
-                                                       : url;
+        for (const char* name : {"Canvas_Gallery.qml", "Canvas_Alike.qml"}) {
+            if (url.fileName() == QLatin1String(name)) {
+                return QUrl::fromLocalFile(QStringLiteral(SETTEE_JOURNEYS "/") + name);
+            }
+        }
+        return url;
     }
 };
 
 TEST_F(Toolkit_Journey, Fields_keep_to_their_limits_and_follow_the_rules) {
     Open();
+    // The limit counts UTF-16 units, and what goes over it is cut at a whole character.
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"Zoë 💛 😀😀", "Zoë 💛 😀"}, {"Zoë 💛 a👍🏽", "Zoë 💛 a"}, {"Zoë 💛 ane\u0301", "Zoë 💛 an"}}) {
+        driver->Type(typed);
+        EXPECT_EQ(gallery->name.Get_Text(), kept) << typed;
+    }
     driver->Type("Zoë 💛 and more");
     EXPECT_EQ(gallery->name.Get_Text(), "Zoë 💛 and");
     EXPECT_THAT(driver->Texts(), Contains("0"));
@@ -140,7 +181,17 @@ TEST_F(Toolkit_Journey, Fields_keep_to_their_limits_and_follow_the_rules) {
     driver->Type("One\nTwo\nThree\nFour\n" + std::string(200, 'x'), 1);
     EXPECT_EQ(gallery->message.Get_Text().size(), 200U);
     EXPECT_EQ(gallery->fader->Get_Opacity(), 1);
+    driver->Type(std::string(199, 'x') + "😀", 1);
+    EXPECT_EQ(gallery->message.Get_Text(), std::string(199, 'x'));
     Look();
+
+    // Typed texts fill a text's places as they stand, in one pass.
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{{"$&", "{1}"}, {"{1}", "$'"}}) {
+        gallery->name.Set_Text(first);
+        gallery->message.Set_Text(second);
+        Wait(0.1);
+        EXPECT_THAT(driver->Texts(), Contains("Between " + first + " and " + second));
+    }
 
     gallery->name.Set_Text("");
     gallery->message.Set_Text("");
@@ -240,6 +291,36 @@ TEST_F(Toolkit_Journey, The_keyboard_reaches_every_control) {
         }
     }
     EXPECT_THAT(gallery->commands, ElementsAre("Save"));
+}
+
+// The focus comes back to the row that had it, built anew while a screen above was open, and not to the
+// one beside it that sends and says the same.
+TEST_F(Toolkit_Journey, The_focus_comes_back_to_the_row_built_anew_where_it_stood) {
+    Alike& alike = Open_Alike();
+    QQuickWindow& window = driver->Get_Window();
+    const auto rows = [&] {
+        std::vector<QQuickItem*> found;
+        for (QQuickItem* target : drive::Targets_In(window.contentItem())) {
+            if (target->property("command") == "Selected") {
+                found.push_back(target);
+            }
+        }
+        return found;
+    };
+    // The rows are the options of one question: one stop for Tab, and the arrows move among them.
+    for (int tabs = 0; tabs < 6 && window.activeFocusItem() != rows().at(0); ++tabs) {
+        Press(Qt::Key_Tab);
+    }
+    Press(Qt::Key_Down);
+    ASSERT_EQ(window.activeFocusItem(), rows().at(1));
+    phone.Get<Master_Language>().Open_Canvas();
+    Wait(0.5);
+    alike.Build();
+    Press(Qt::Key_Escape);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Alike");
+    ASSERT_EQ(rows().size(), 2U);
+    EXPECT_EQ(window.activeFocusItem(), rows()[1]);
+    EXPECT_TRUE(rows()[1]->property("visualFocus").toBool());
 }
 
 TEST_F(Toolkit_Journey, Confetti_is_painted_and_leaves_no_trace) {

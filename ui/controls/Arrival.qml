@@ -74,7 +74,7 @@ Item {
             found.Accessible.ignored = !title || found.text === title;
         const next = resting === restA ? restB : restA;
         resting.standsFor = null;
-        next.standsFor = settling.standsFor?.visible ? settling.standsFor : null;
+        next.standsFor = standIn(settling.standsFor);
         next.ringed = next.standsFor !== null && settling.ringed;
         next.said = heard;
         next.told = told();
@@ -101,18 +101,15 @@ Item {
     onHeardChanged: retelling.restart()
     onSubjectChanged: retelling.restart()
 
+    // The control that a resting place stands in for: the one that brought the step, or the one that
+    // takes its place where it has gone; none that cannot take the focus.
+    function standIn(control) {
+        const stop = control?.visible ? control : control?.followedBy ?? null;
+        return stop && stop.visible && Items.takesFocus(stop) ? stop : null;
+    }
+
     function firstHeading(item) {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (!child.visible || child.opacity === 0)
-                continue;
-            if (child instanceof Heading && child.text !== "" && inSight(child))
-                return child;
-            const found = firstHeading(child);
-            if (found)
-                return found;
-        }
-        return null;
+        return Items.first(item, child => child instanceof Heading && child.text !== "" && inSight(child));
     }
 
     function inSight(item) {

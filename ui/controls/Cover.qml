@@ -1,8 +1,7 @@
 import QtQuick
 
-// Lies over a control and swallows its taps while the element is active. Give the control
-// `focusPolicy: Qt.NoFocus` meanwhile, or the keyboard gets past the cover; PrimaryButton's
-// `resting` does that.
+// Lies over a control and swallows its taps while the element is active. Set the control's `covered`
+// meanwhile, or the keys and a screen reader get past the cover.
 MouseArea {
     required property var element
 

@@ -13,7 +13,7 @@ Rectangle {
             return;
         next.forceActiveFocus(Qt.TabFocusReason);
         if (next.main === true)
-            next.clicked();
+            next.press();
     }
 
     radius: Theme.fieldRadius

@@ -24,6 +24,8 @@ FocusScope {
     // before its first frame.
     property Item backward: null
     property Item forward: null
+    // Set on a card in play: where no control has the focus, Return, Enter and Space press `forward` too.
+    property bool forwardAtRest: false
     // What a screen reader says as the page opens: its name. Without one it is the first heading in sight.
     property string title
     // What the page shows now, where that changes while it stays open, such as the card in play. The
@@ -79,6 +81,7 @@ FocusScope {
         escapeCommand: page.escapeCommand
         backward: page.backward
         forward: page.forward
+        forwardAtRest: page.forwardAtRest
     }
     // Loaded by their files' names, so that a plain page compiles neither.
     Loader {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Settee
 
-// A screen's one clear action. Its caption is `key`, or the Text element `label`.
+// A screen's one clear action. Its caption is `key`, or the Text element `label`. Under a Cover it
+// looks unavailable.
 Tap {
     id: button
 
@@ -10,8 +11,6 @@ Tap {
     property color color: Theme.tint(element, Theme.berry)
     property color textColor: Theme.tint(label, Theme.card)
     property color borderColor: "transparent"
-    // Looks unavailable, for a button under a Cover.
-    property bool resting: false
     // The screen's main action, which Enter in the last field before it presses.
     property bool main: true
 
@@ -19,19 +18,20 @@ Tap {
     implicitHeight: Math.max(Theme.buttonHeight, implicitContentHeight + 16)
     horizontalPadding: Theme.margin
     radius: Theme.buttonHeight / 2
-    focusPolicy: resting ? Qt.NoFocus : Qt.TabFocus
-    onRestingChanged: if (resting) focus = false
+    // Under a cover it takes no focus, and lets go of the focus that it has.
+    focusPolicy: covered ? Qt.NoFocus : Qt.TabFocus
+    onCoveredChanged: if (covered) focus = false
     text: label ? label.text : Loc.text(key)
 
     background: Rectangle {
         radius: button.radius
-        color: button.resting ? Theme.sand : button.dimmed(button.color)
+        color: button.covered ? Theme.sand : button.dimmed(button.color)
         border.color: button.borderColor
         border.width: button.borderColor.a > 0 ? 2 : 0
     }
     contentItem: Label {
         text: button.text
-        tone: button.resting ? Theme.mutedInk : button.textColor
+        tone: button.covered ? Theme.mutedInk : button.textColor
         size: Theme.action
         font.weight: Font.DemiBold
         lineHeight: 1

@@ -16,9 +16,10 @@ Item {
     // leaves, Qt forgets how the focus came to a control, and with it the ring.
     property var held: null
     property bool heldRinged: false
-    // What the last control to have the focus does and says, which finds the one built in its place.
+    // Where the last control to have the focus stands, and what it sends: what stands there when the
+    // focus comes back, after that control has gone, is the one built in its place.
+    property string heldPlace
     property string heldCommand
-    property string heldText
 
     // The controls that draw their ring from how the focus came.
     function drawsRing(item: Item): bool {
@@ -35,18 +36,9 @@ Item {
         return item === page || item instanceof ItemSlot;
     }
 
-    function builtAnew(item: Item): Item {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (!child.visible)
-                continue;
-            if (child instanceof Tap && child.command === heldCommand && child.text === heldText)
-                return child;
-            const found = builtAnew(child);
-            if (found)
-                return found;
-        }
-        return null;
+    function builtAnew(): Item {
+        return Items.first(page, item => item instanceof Tap && item.command === heldCommand && Items.takesFocus(item)
+                                         && Items.place(item, page) === heldPlace);
     }
 
     Connections {
@@ -60,8 +52,8 @@ Item {
                 returning.away = false;
                 if (focused === returning.held && returning.heldRinged)
                     returning.showRing(focused);
-            } else if (returning.lostControl(focused) && returning.heldCommand) {
-                const control = returning.builtAnew(returning.page);
+            } else if (returning.lostControl(focused) && returning.heldPlace) {
+                const control = returning.builtAnew();
                 if (control)
                     control.forceActiveFocus(Shell.byKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
             } else if (Shell.byKeyboard) {
@@ -80,8 +72,9 @@ Item {
             returning.held = returning.drawsRing(focused) ? focused : null;
             returning.heldRinged = returning.held?.visualFocus ?? false;
             if (!returning.lostControl(focused)) {
-                returning.heldCommand = focused instanceof Tap ? focused.command : "";
-                returning.heldText = focused instanceof Tap ? focused.text : "";
+                const control = focused instanceof Tap ? focused : null;
+                returning.heldPlace = control ? Items.place(control, returning.page) : "";
+                returning.heldCommand = control ? control.command : "";
             }
         }
     }

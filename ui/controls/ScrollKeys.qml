@@ -18,20 +18,11 @@ Item {
     // The tallest list in sight that runs up and down: the one the keys scroll.
     function mainList(): Flickable {
         let tallest = null;
-        const visit = item => {
-            for (let i = 0; i < item.children.length; ++i) {
-                const child = item.children[i];
-                if (!child.visible)
-                    continue;
-                if (child instanceof Flickable && child.flickableDirection !== Flickable.HorizontalFlick) {
-                    if (!tallest || child.height > tallest.height)
-                        tallest = child;
-                } else {
-                    visit(child);
-                }
-            }
-        };
-        visit(content);
+        const upAndDown = item => item instanceof Flickable && item.flickableDirection !== Flickable.HorizontalFlick;
+        for (const list of Items.all(content, upAndDown)) {
+            if (!tallest || list.height > tallest.height)
+                tallest = list;
+        }
         return tallest;
     }
 

@@ -2,9 +2,9 @@ import QtQuick
 import Settee
 
 // Anything that can be tapped. It hands its command to the nearest `view` above it, or to `target`.
-// While pressed it draws in a little; `text` or `key` is its accessible name. Assistive technology's
-// Press (and the Toggle of a check box or radio button) presses it as a tap does, and only when a tap
-// could.
+// While pressed it draws in a little; `text` or `key` is its accessible name. Return, Enter and Space,
+// and assistive technology's Press (and the Toggle of a check box or radio button), press it as a tap
+// does, and only when a tap could.
 TapButton {
     id: tap
 
@@ -17,6 +17,12 @@ TapButton {
     // `checkable`, it is heard as a check box, or as what `heardAs` says, with this state. A press only
     // sends the command; the state changes when the rules change it.
     property bool on: false
+    // Set while it lies under a Cover: as the cover takes its taps, neither the keys nor a Press reach
+    // it. PrimaryButton, the one control that a cover lies over, also lets the focus go meanwhile.
+    property bool covered: false
+    // The control that takes over its place, the focus and the ring where a press of it hides it, as Start
+    // takes over from Next on the check-in's introduction.
+    property Item followedBy: null
     // Shows the ring while the page's resting place stands in for it, as after Next brings a new card.
     property bool standIn: false
     // How far the ring reaches out beyond the edge, for a control whose text runs close to it.
@@ -32,19 +38,14 @@ TapButton {
 
     // Presses it, as a tap would: only while it is shown, takes input and lies under no Cover.
     function press() {
-        if (visible && enabled && focusPolicy !== Qt.NoFocus)
+        if (visible && enabled && !covered)
             clicked();
     }
 
     // The shown options of the row or column of slots that holds this one's, in their order.
     function optionsBeside() {
-        const found = [];
-        const slots = parent?.parent?.children ?? [];
-        for (let i = 0; i < slots.length; ++i) {
-            const option = slots[i] instanceof Loader ? slots[i].item : null;
-            if (option?.exclusive && option.visible)
-                found.push(option);
-        }
+        const slots = parent?.parent;
+        const found = slots ? Items.all(slots, item => item instanceof Tap && item.exclusive) : [];
         return found.includes(tap) ? found : [tap];
     }
 
@@ -84,14 +85,14 @@ TapButton {
     // and a held one lets go at each repeat.
     Keys.onReturnPressed: event => {
         if (!event.isAutoRepeat)
-            clicked();
+            press();
     }
     Keys.onEnterPressed: event => {
         if (!event.isAutoRepeat)
-            clicked();
+            press();
     }
-    Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat
-    Keys.onReleased: event => event.accepted = event.isAutoRepeat && event.key === Qt.Key_Space
+    Keys.onSpacePressed: event => event.accepted = event.isAutoRepeat || covered
+    Keys.onReleased: event => event.accepted = event.key === Qt.Key_Space && (event.isAutoRepeat || covered)
     Keys.onUpPressed: event => moveAmongOptions(event, -1)
     Keys.onLeftPressed: event => moveAmongOptions(event, -1)
     Keys.onDownPressed: event => moveAmongOptions(event, 1)
@@ -122,7 +123,7 @@ TapButton {
     Loader {
         anchors { fill: parent; margins: -tap.ringOutset }
         z: 1
-        source: tap.visualFocus || tap.standIn ? "FocusRing.qml" : ""
+        source: (tap.visualFocus || tap.standIn) && !tap.covered ? "FocusRing.qml" : ""
         onLoaded: item.radius = tap.radius + tap.ringOutset
     }
 }

@@ -9,7 +9,7 @@ Sheet {
         PrimaryButton {
             key: "Common_Save"
             command: "Save"
-            resting: sheet.view.blocker.active
+            covered: sheet.view.blocker.active
 
             Cover { element: sheet.view.blocker }
         },

@@ -56,7 +56,7 @@ ColumnLayout {
         Layout.bottomMargin: 4
         key: "Common_Next"
         command: "MoreInfo_Next"
-        resting: page.view.blocker.active
+        covered: page.view.blocker.active
 
         Cover { element: page.view.blocker }
     }

@@ -37,6 +37,9 @@ Rectangle {
         symbol: "close"
         key: "Common_Close"
         textColor: Theme.card
+        // A toast never takes the keyboard from the screen below: it closes itself, and a tap or a
+        // screen reader's Press closes it sooner.
+        focusPolicy: Qt.NoFocus
     }
 
     Item {

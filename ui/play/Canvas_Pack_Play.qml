@@ -11,6 +11,7 @@ Page {
     closeCommand: "Close_Game"
     backward: buttons.backButton
     forward: buttons.nextButton
+    forwardAtRest: true
     title: turn.description.text
     subject: table.current
     backdrop: Confetti { element: page.view.confetti.generator; visible: !empty && page.view.confetti.active }

@@ -33,6 +33,8 @@ Item {
         symbol: "arrow_back"
         key: "Common_Back"
         textColor: buttons.tone
+        // On the first card, where it goes, the focus moves on to Next.
+        followedBy: forward
     }
 
     PrimaryButton {
@@ -45,7 +47,7 @@ Item {
         label: buttons.label
         color: buttons.tone
         textColor: buttons.colors ? buttons.colors.onInk : Theme.card
-        resting: buttons.blocker !== null && buttons.blocker.active
+        covered: buttons.blocker !== null && buttons.blocker.active
     }
 
     Cover {

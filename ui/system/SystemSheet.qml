@@ -86,6 +86,9 @@ FocusScope {
         }
     }
 
+    // The ring comes back with the window, as on the app's own pages.
+    RingOnReturn { page: sheet }
+
     NumberAnimation on opacity {
         id: opening
 

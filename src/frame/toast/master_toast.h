@@ -14,7 +14,8 @@ public:
     using Component::Component;
 
     void Enable_Initiate();
-    // An empty header is left out.
+    // An empty header is left out. A toast with the same header and message as one still shown
+    // replaces it.
     void Try_Add_Toast(std::string_view header, std::string_view message, bool requires_manual_close = false,
                        bool has_confetti = false);
 

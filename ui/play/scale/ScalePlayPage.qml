@@ -19,6 +19,7 @@ Page {
     closeCommand: "Close"
     backward: buttons.backButton
     forward: buttons.nextButton
+    forwardAtRest: true
     title: view.title.text
     subject: view.statement.active ? view.statement.text : ""
 

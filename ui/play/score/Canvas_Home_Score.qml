@@ -140,7 +140,7 @@ HomeTab {
                 key: "Home_Score_Play"
                 command: "Score_Play"
                 target: tab.view
-                resting: tab.view.button.blocker.active
+                covered: tab.view.button.blocker.active
 
                 Tap {
                     anchors.fill: parent

@@ -88,11 +88,12 @@ Page {
             size: Theme.buttonHeight
             outlined: true
             command: "Back"
+            followedBy: onward
             symbol: "arrow_back"
             key: "Common_Back"
         }
 
-        PrimaryButton { id: onward; visible: !page.second; key: "Common_Next"; command: "Start" }
-        PrimaryButton { visible: page.second; key: "Common_Start"; command: "Next" }
+        PrimaryButton { id: onward; visible: !page.second; key: "Common_Next"; command: "Start"; followedBy: start }
+        PrimaryButton { id: start; visible: page.second; key: "Common_Start"; command: "Next" }
     }
 }
