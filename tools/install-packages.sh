@@ -13,6 +13,8 @@ if [[ ${1:-build} == test ]]; then
     packages+=(
         appstream at-spi2-core clang-14 clang-format dbus desktop-file-utils dpkg-dev dunst file git lintian
         libclang-rt-14-dev libglib2.0-bin openssl python3-pyatspi x11-utils xauth xdotool xvfb
+        # A first evening heard through the screen reader, in a desktop of its own.
+        dbus-x11 openbox orca procps
         # The content check reads French, Italian, Polish, Portuguese and Spanish verbs with these analysers.
         lttoolbox apertium-es-pt apertium-fr-es apertium-pol-szl apertium-spa-ita
     )
