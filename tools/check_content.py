@@ -210,7 +210,8 @@ GERMAN_STEMS = (r"erzähl|nenn|zeig|beschreib|schreib|denk|überleg|schau|hör|w
                 r"spazier|renn|bleib|nutz|benutz|versteck|verpack|zähl|wiederhol|beend|fang|send|sag|frag|such|"
                 r"erklär|beantwort|begrüß|dank|feier|koste|leih|ruh|schweig|kleb|füll|leer|mal|bau|bet|halt|acht|"
                 r"bereit|vorbereit|pflück|verwöhn|schmück|gestalt|richt|press|drück|streich|"
-                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier")
+                r"bemal|verschenk|lös|rat|schnapp|greif|heb|wisch|kämm|föhn|schmier|servier|lächl|kuschl|streichl|"
+                r"bastl|wechsl|segl|kitzl|wackl")
 GERMAN_STRONG = r"warte|sei|hab|tu|gib|nimm|lies|sieh|sprich|vergiss|vergib|triff|hilf|iss|wirf|brich|lass|miss|empfiehl"
 # Stems that, lower case, are also other words ("noch mal", "halt", "acht", "wach") or whose "e" form is a noun.
 GERMAN_NOT_COMMANDS = r"mal|halt|acht|bet|wach|reise|frage|suche|rede|liebe|decke|bitte|male|sage|spiele|lage|sorge"
@@ -222,13 +223,14 @@ GERMAN_COMMAND = re.compile(rf"(?!(?:{GERMAN_NOT_COMMANDS})\b)(?:(?:{GERMAN_STEM
 # anything, so quoted speech is left out, and so is what only looks like an address word.
 ADDRESS_WORDS = {
     "English": (r"yourself|your (?:partner|other half|significant other|better half)",
-                r"yourselves|you two|both of you|you both|each of you"),
+                r"yourselves|you two|both of you|you both|each of you|the two of you|the pair of you|you guys"),
     "French": (r"tu|te|t(?=[’'])|toi|ton|ta|tes|tien|tienne|tiennes|(?<=les )tiens",
                r"vous|votre|vos|vôtres?"),
     "German": (r"du|dich|dir|dein\w*|bist|hast|wirst|warst|wärst|kannst|könntest|willst|wolltest|magst|"
                r"möchtest|musst|müsstest|sollst|solltest|darfst|dürftest|weißt|wüsstest|würdest|hättest|"
                rf"{GERMAN_COMMAND.pattern}",
-               r"ihr|euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet"),
+               r"ihr|euch|euer|eure\w*|seid|habt|wart|wärt|könnt|wollt|mögt|müsst|sollt|dürft|wisst|würdet|hättet|"
+               r"möchtet|könntet|solltet|müsstet|dürftet|wolltet|werdet"),
     "Italian": (r"tu|ti|te|tuo|tua|tuoi|tue|hai|avevi|eri|puoi|vuoi|sai|devi|fai|stai|vai|potresti|vorresti|"
                 r"dovresti|saresti|avresti|faresti|\w+[ei]resti|dimmi|fammi|dammi|raccontami|mostrami|spiegami",
                 r"voi|vostr\w*|siete|avete|eravate|potete|volete|sapete|dovete|potreste|vorreste|dovreste|"
@@ -267,9 +269,18 @@ LOOKALIKES = {
               r"(?-i:(?<=[a-zà-ÿ]{2} )[A-ZÀ-Ý]\w*|[A-ZÀ-Ý]\w*[éèêëàâîïôûùçœ]\w*) du (?-i:[A-ZÀ-Ý])|"
               r"\b(?:ihr (?:oder|und) ihm|ihm (?:oder|und) ihr)\b|"
               r"\b(?:mit|von|zu|bei|aus|nach|seit|an|für|gegenüber|hat|ist|wird|gibt|hilft|gefällt|fällt|schmeckt|"
-              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|\bihr (?:(?!morgen|gestern)\w+(?:es|en|er|em) )?"
+              r"gehört|fehlt|passt|steht|bedeutet|tut) ihr\b|(?<!t )\bihr (?:(?!morgen|gestern)\w+(?:es|en|er|em) )?"
               r"(?-i:[A-ZÄÖÜ])",
     "Polish": r"\bci(?=,?\s+(?:któr\w*|co|sami|wszyscy|ludzie|drudzy|pierwsi|najbliżsi|z|ze|od|zza|spod|spoza)\b)",
+}
+# The courtesy forms, which speak to one person as a stranger: the Italian "Lei", "Le" and "Suo", written with a
+# capital within a sentence where no name follows ("a Le Havre"), and the Polish "pan" and "pani" after "niech" or
+# "czy" or with a capital within a sentence, where they are no title before a name ("pan Tadeusz") nor "the teacher
+# of" ("pani od polskiego").
+COURTESY = {
+    "Italian": r"(?-i:(?<=[\w,] )(?:Lei|Suo|Sua|Suoi|Sue|Le)\b(?!\s+[A-ZÀ-Ý]))",
+    "Polish": r"(?:(?<=\bniech )|(?<=\bczy )|(?-i:(?<=[\w,] )(?=P)))(?:pan|pani|pana|panu|panem|panią)\b"
+              r"(?-i:(?!\s+(?:[A-ZŁŚŻŹ]|od\b|z\b|ze\b)))",
 }
 # Quoted speech, in each language's marks; an English single quote closes where no letter follows, as an
 # apostrophe would.
@@ -277,13 +288,23 @@ QUOTED = re.compile(r"„[^“”]*[“”]|«[^»]*»|»[^«]*«|“[^”]*”|
 # A question of the day asks one partner; a challenge or a tip is for both. A thought speaks to nobody.
 DAILY_ADDRESS = {"Question": "one partner", "Challenge": "both partners", "Tip": "both partners"}
 ONE, BOTH = 0, 1
+# The German pronouns among the address words, which a letter may write with a capital anywhere.
+GERMAN_PRONOUNS = r"du|dich|dir|dein\w*|ihr|euch|euer|eure\w*"
 SENTENCE_START = re.compile(r"(?:^|[.!?:;„“”\"«»–—]\s*|[¿¡]\s*)$")
+
+
+def shouted(said, match):
+    """Whether a word in capitals stands among others in capitals ("YOUR PARTNER’S best"), as an abbreviation
+    does not."""
+    before = re.search(r"(\w+)\W+$", said[:match.start()])
+    after = re.match(r"\W+(\w+)", said[match.end():])
+    return " " in match[0] or any(word and len(word[1]) > 1 and word[1].isupper() for word in (before, after))
 
 
 def is_address(language, whom, match, said, reading):
     """Whether an address word that the text holds speaks to someone, rather than only looking like one."""
     word = match[0]
-    if len(word) > 1 and word.isupper() and not said.isupper():
+    if len(word) > 1 and word.isupper() and not said.isupper() and not shouted(said, match):
         return False  # "com TI"
     if reading and reading.only_named(word):
         return False  # "alegrías"
@@ -295,12 +316,18 @@ def is_address(language, whom, match, said, reading):
     if language == "Polish" and word.casefold() == "ci" and reading and reading.before_plural(word):
         return False  # "Ci sąsiedzi"
     if language == "Portuguese" and word.casefold() in ("seu", "sua", "seus", "suas"):
+        if word[0].isupper() and reading and reading.before_name(word):
+            return False  # "Seu Jorge", the title
         return reading is None or not reading.third_person_before(word)  # "Cada um conta a sua versão"
+    if language == "German" and word[0].isupper() and not re.fullmatch(GERMAN_PRONOUNS, word, re.IGNORECASE) and \
+            not SENTENCE_START.search(said[:match.start()]):
+        return False  # a verb with a capital within a sentence is a noun: "in aller Hast"
     if language == "German" and whom == ONE and GERMAN_COMMAND.fullmatch(word):
         opening = SENTENCE_START.search(said[:match.start()])
         if word[0].isupper():
-            # A noun that opens a sentence stands before a colon or another noun: "Plan B", "Koch, Gast".
-            noun_after = r"\s+[A-ZÄÖÜ]" if word.endswith("e") else r"\s*(?:[:,\-–]|$)|\s+[A-ZÄÖÜ]"
+            # A noun that opens a sentence stands before a colon, another noun or a genitive: "Plan B", "Koch,
+            # Gast", "Spiel des Abends".
+            noun_after = r"\s+(?:[A-ZÄÖÜ]|des\b)" if word.endswith("e") else r"\s*(?:[:,\-–]|$)|\s+(?:[A-ZÄÖÜ]|des\b)"
             return bool(opening) and not re.match(noun_after, said[match.end():])
         return not re.search(r"\b(?:er|sie|es|man|wer)\s+$", said[:match.start()]) and \
             not (word == "sei" and re.match(r"\s+es\b", said[match.end():]))  # "und sei es"
@@ -310,13 +337,17 @@ def is_address(language, whom, match, said, reading):
 def addressing(language, whom, text):
     """The first word of the text, outside quoted speech, that speaks to one partner (ONE) or both (BOTH): one
     of the address words that is no mere lookalike, or else a verb that the analyser finds in that person."""
-    said = QUOTED.sub(" ", text)
+    said = QUOTED.sub(" X ", text)  # a word in its place, as it may be the subject: "« c’est fini » compte aussi"
     if language in LOOKALIKES:
         said = re.sub(LOOKALIKES[language], " ", said, flags=re.IGNORECASE)
     reading = morphology.reading(language, said)
     for match in re.finditer(rf"(?<![\w’'])(?:{ADDRESS_WORDS[language][whom]})\b", said, re.IGNORECASE):
         if is_address(language, whom, match, said, reading):
             return match[0]
+    if whom == ONE and language in COURTESY:
+        courtesy = re.search(COURTESY[language], said, re.IGNORECASE)
+        if courtesy:
+            return courtesy[0]
     if language == "German" and whom == BOTH:
         # A plural command opens a sentence with a verb in "t" and no subject after it: "Beschreibt den Tag."
         for sentence in re.finditer(r"(?:^|(?<=[.!:;]\s))([A-ZÄÖÜ][a-zäöüß]+t)\b(?!\s+(?:er|sie|es|man|das|"

@@ -33,13 +33,14 @@ SINGULAR, PLURAL = "<sg>", "<pl>"
 # verbs always have a subject, so that a clause opened by a verb is an imperative. Elsewhere the subject may be
 # left out, so only an imperative tells, and in Italian and Spanish the third person present, which has the form of
 # the singular imperative ("Racconta", "Cuenta"), where a card for both opens with it. Brazilian Portuguese says
-# "você" and "vocês" with the third person: a clause that opens with that person of a verb speaks to whoever reads.
+# "você" and "vocês" with the third person: a clause that opens with that person of a verb speaks to whoever reads,
+# as a Spanish command in the third person speaks to "usted" or "ustedes" ("Siéntese", "Cuenten").
 COMMANDS = {
     "French": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<imp><p2><pl>"},
-    "Italian": {SINGULAR: r"<imp><p2><sg>|^<vblex><pri><p3><sg>", PLURAL: r"<p2><pl>"},
+    "Italian": {SINGULAR: r"<p2><sg>|^<vblex><pri><p3><sg>", PLURAL: r"<p2><pl>"},
     "Polish": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<imp><p2><pl>"},
     "Portuguese": {SINGULAR: r"<imp><p3><sg>", PLURAL: r"^<vblex><(?!pp|ger|inf)\w+><p[23]><pl>"},
-    "Spanish": {SINGULAR: r"<imp><p2><sg>", PLURAL: r"<p2><pl>"},
+    "Spanish": {SINGULAR: r"<imp><p[23]><sg>", PLURAL: r"<p2><pl>|<imp><p3><pl>"},
 }
 # Where a clause opens within a sentence: after a comma or a colon, and after the words that join two commands.
 JOINS = {
@@ -55,6 +56,14 @@ NEGATIONS = {"ne", "n’", "n'", "non", "no", "não", "nie"}
 # The words that leave the next one opening its clause: adverbs, and in Portuguese also "where" or "when", as
 # "Onde comeram…?" asks "vocês".
 TRANSPARENT = {"Portuguese": r"<(?:adv|ij|rel><adv)>"}
+# The demonstratives and the times of day and of the week by which a clause can open as with an adverb ("Esta noche
+# deja el móvil…", "Ce soir, …", "Questa sera lascia…").
+DEMONSTRATIVES = {"este", "esta", "questo", "questa", "ce", "cet", "cette", "esse", "essa", "neste", "nesta",
+                  "nesse", "nessa", "w", "we", "ten", "ta", "tego", "tej"}
+TIMES = {"noche", "tarde", "mañana", "semana", "finde", "sábado", "domingo", "sera", "notte", "mattina",
+         "pomeriggio", "settimana", "weekend", "sabato", "domenica", "soir", "soirée", "matin", "après-midi",
+         "semaine", "week-end", "samedi", "dimanche", "noite", "manhã", "sábado", "fim", "wieczór", "wieczorem",
+         "rano", "weekend", "sobotę", "niedzielę", "tydzień", "tygodniu"}
 # Verbs whose subject comes after them ("Basta un minuto", "Vale tudo"), which are no commands, and the relative
 # pronoun that names such a subject ("Vince chi…", "Gana quien…").
 SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capitare", "succedere", "toccare",
@@ -62,9 +71,21 @@ SUBJECT_AFTER = {"bastare", "restare", "rimanere", "servire", "mancare", "capita
                  "sobrar", "tocar", "valer", "servir", "costar", "parecer", "importar", "gustar", "acontecer",
                  "custar", "ocorrer", "vincere", "perdere", "ganar", "perder", "ganhar", "vencer", "arrivare",
                  "llegar", "chegar", "esistere", "existir"}
+# "Conta solo il pensiero", "Cuenta mucho la intención": before an adverb of degree, "count" means "matter", and
+# what matters follows it.
+MATTERS = {"contare", "contar"}
+DEGREE = {"solo", "soltanto", "molto", "poco", "tanto", "davvero", "più", "sólo", "mucho", "más", "só", "muito",
+          "mais", "bastante"}
+# Portuguese verbs that ask about things rather than people ("Tem que ser hoje?", "Dá para ir a pé?").
+IMPERSONAL = {"ser", "estar", "haver", "ter", "dar", "fazer"}
 WHOEVER = {"chi", "quien", "quienes", "quem", "celui", "celle", "ceux", "celles", "quiconque"}
 # The words before a Portuguese "seu" by which it says "his", "her" or "their", not "your".
 THIRD_PERSON = {"cada", "quem", "ele", "ela", "eles", "elas", "outro", "outra"}
+# The pronouns that Italian joins to the end of a command ("Mandagli", "Raccontamelo"), which its analyser does
+# not know so joined.
+ITALIAN_ENCLITICS = r"(?:glie|[mtcvs]e)(?:lo|la|li|le|ne)|gli|lo|la|li|le|ne|mi|ti|ci|vi|si"
+# Verbal prefixes of Italian, longest first.
+ITALIAN_PREFIXES = ("sopra", "sotto", "stra", "dis", "rim", "pre", "con", "com", "tra", "ri", "re", "in", "im", "s")
 # Verbal prefixes of Polish, by which a verb that the analyser lacks ("Zatańcz") is found from one it knows.
 POLISH_PREFIXES = ("prze", "przy", "roz", "pod", "nad", "od", "do", "na", "za", "po", "wy", "ob", "u", "s", "z",
                    "w", "o")
@@ -82,6 +103,8 @@ class Word:
         self.subject_before = False  # whether an earlier verb of its sentence has a subject of its own
         self.question = False  # whether its sentence asks
         self.sentence = 0
+        self.clause = 0  # which clause of the text it stands in, as commas, colons and "and" divide them
+        self.fronted = False  # whether its clause stands before a comma or a colon
         self.previous = self.next = None
 
     def __repr__(self):
@@ -154,14 +177,45 @@ class Analyser:
                 for prefix in POLISH_PREFIXES:
                     if surface.casefold().startswith(prefix) and len(surface) > len(prefix) + 2:
                         guesses.setdefault(surface, (surface[len(prefix):], None))
+        found = self._italian_looks(tokens) if self.language == "Italian" else {}
         if not guesses:
-            return {}
+            return found
         answers = self._tokens(" ".join(stem for stem, _ in guesses.values()))
-        found = {}
         for (surface, (stem, clitic)), (_, readings) in zip(guesses.items(), answers):
             verbs = [reading for reading in readings if VERB.search(reading)]
             if verbs:
                 found[surface] = ([reading + ("+" + clitic if clitic else "") for reading in verbs])
+        return found
+
+    def _italian_looks(self, tokens):
+        """Readings for the Italian verbs that the analyser does not know: commands with a pronoun joined
+        ("Mandagli", "Raccontatelo"), as only a command takes a pronoun at its end and its singular is spelled as
+        the present of "you" or, for verbs in "-are", of the third person; and verbs with a prefix that it knows
+        only without ("rimpiangete"). Of the ways to part a word, the first that leaves a verb counts."""
+        splits = {}
+        for surface, readings in tokens:
+            if not readings and re.fullmatch(r"\w+", surface):
+                splits[surface] = [(surface[:end], True) for end in range(len(surface) - 2, 2, -1)
+                                   if re.fullmatch(ITALIAN_ENCLITICS, surface[end:], re.IGNORECASE)] + \
+                                  [(surface[len(prefix):], False) for prefix in ITALIAN_PREFIXES
+                                   if surface.casefold().startswith(prefix) and len(surface) > len(prefix) + 3]
+        stems = [stem for parts in splits.values() for stem, _ in parts]
+        if not stems:
+            return {}
+        # A full stop between the stems keeps the analyser from taking two of them as one expression.
+        answers = iter([readings for _, readings in self._tokens(" . ".join(stems)) if readings != [".<sent>"]])
+        found = {}
+        for surface, parts in splits.items():
+            for stem, command in parts:
+                readings = next(answers)
+                if command:
+                    readings = [re.sub(r"<(?:imp|pri)><p(?:[23]><sg|2><(pl))>.*",
+                                       lambda m: f"<imp><p2><{m[1] or 'sg'}>", reading) + "+<prn><enc>"
+                                for reading in readings
+                                if re.search(r"^[^<]*<vblex><(?:imp|pri)><p(?:[23]><sg|2><pl)>", reading)]
+                verbs = [reading for reading in readings if VERB.search(reading)]
+                if verbs and surface not in found:
+                    found[surface] = verbs
         return found
 
     def words(self, text):
@@ -169,46 +223,71 @@ class Analyser:
         text = re.sub(r"\{[^{}]*\}|[\0\\^$/\[\]{}<>@*#]", " ", text)
         tokens = self._tokens(text)
         second = self._second_looks(tokens)
-        words, opens, joined, negated, subject, subordinate, sentence = [], True, False, False, False, False, 0
+        words, opens, joined, negated, subject, subordinate, main_subject = [], True, False, False, False, False, False
+        timed = False  # whether the last word was a demonstrative, as in "Esta noche"
+        sentence = clause = 0
         asking = set()
         for surface, readings in tokens:
             readings = second.get(surface, readings)
+            if self.language == "Italian":
+                # The analyser lacks the imperative of some verbs in "-are", which is spelled as their third person
+                # present: "respira", as "parla".
+                readings = readings + [reading.replace("<pri><p3>", "<imp><p2>") for reading in readings
+                             if re.fullmatch(r"[^<+]*are<vblex><pri><p3><sg>", reading, re.IGNORECASE) and
+                             reading.replace("<pri><p3>", "<imp><p2>") not in readings]
             lemmas = [reading[:reading.find("<")].casefold() for reading in readings if "<" in reading]
             parts = [reading[reading.find("<"):].split("+") if "<" in reading else [""] for reading in readings]
             tags = [part[0] for part in parts]
             clitics = [[clitic[clitic.find("<"):] for clitic in part[1:]] for part in parts]
             if any(t.startswith(("<sent>", "<lquest>")) for t in tags):
+                if surface == ":":
+                    for word in words:
+                        word.fronted = word.fronted or word.clause == clause
+                clause += 1
                 if surface in (":", ";"):
-                    joined, subordinate = True, False
+                    # What follows a colon is a clause of its own: "Un litigio non è una guerra: ascolta…"
+                    joined, subject, subordinate = True, False, False
                 else:
                     if "?" in surface:
                         asking.add(sentence)
                     opens, joined, subject, subordinate, sentence = True, False, False, False, sentence + 1
                 continue
             if any(t.startswith("<cm>") for t in tags):
-                joined, subordinate = True, False
+                for word in words:
+                    word.fronted = word.fronted or word.clause == clause
+                # The subject of a clause that "if" or "when" opened ends with it: "Quand ça chauffe, respire".
+                subject = main_subject if subordinate else subject
+                joined, subordinate, clause = True, False, clause + 1
                 continue
             if any(t.startswith(("<lpar>", "<rpar>", "<guio>", "<apos>", "<percent>")) for t in tags):
                 continue
             word = Word(surface, lemmas, tags, clitics)
             word.opens, word.joined, word.negated = opens, joined, negated
             word.subject_before = subject or subordinate
-            word.sentence = sentence
+            word.sentence, word.clause = sentence, clause
             words.append(word)
             folded = surface.casefold()
             if folded in NEGATIONS:
                 negated = True
             elif folded in JOINS.get(self.language, ()):
-                joined, negated = True, False
+                joined, negated, clause = True, False, clause + 1
                 continue
+            elif negated and any(t.startswith("<prn><pro>") for t in tags):
+                pass  # the pronoun that a negation puts before its verb: "Não se esqueça", "No se lo digas"
+            elif (opens or joined) and (folded in DEMONSTRATIVES or timed and folded in TIMES):
+                pass  # a time that opens the clause, as an adverb would: "Esta noche deja el móvil…"
             elif not (tags and all(re.match(TRANSPARENT.get(self.language, r"<(?:adv|ij)>(?!<itg>)"), t)
                                    for t in tags) and (opens or joined)):
                 opens = joined = negated = False
-            # A verb of the third or first person has a subject, and so has a clause that "who" or "that" opens;
-            # one that "if" or "when" opens ends at the next comma.
+            # A verb of the third or first person has a subject, and so has one whose subject follows it and a
+            # clause that "who" or "that" opens; one that "if" or "when" opens ends at the next comma.
+            when = word.opens and word.has(r"^<rel><adv>")  # "Quand ça chauffe, …"
             subject = subject or word.is_finite_verb() and not word.has(r"<imp>|<p2>") or \
-                word.has(r"^<(?:rel|prn><itg)")
-            subordinate = subordinate or word.has(r"^<cnjsub>")
+                word.has(r"^<(?:rel|prn><itg)") and not when or \
+                bool(set(lemmas) & SUBJECT_AFTER) and word.has(r"<p3>")  # "«Ti ho pensato» basta e avanza"
+            if not subordinate and (word.has(r"^<cnjsub>") or when):
+                main_subject, subordinate = subject, True
+            timed = folded in DEMONSTRATIVES
         for word, following in zip(words, words[1:]):
             word.next, following.previous = following, word
         for word in words:
@@ -249,6 +328,13 @@ class Reading:
         found = self._all(surface)
         return bool(found) and all(noun(word) for word in found)
 
+    def before_name(self, surface):
+        """Whether a word stands before a name wherever it stands ("Seu Jorge")."""
+        found = self._all(surface)
+        return bool(found) and all(word.next and word.next.surface[:1].isupper() and (
+            not word.next.readings or all(reading.startswith("<np>") for reading in word.next.readings))
+            for word in found)
+
     def before_plural(self, surface):
         """Whether a word that can be a pronoun or a demonstrative ("ci") is the demonstrative wherever it stands:
         before a plural or a preposition ("ci sąsiedzi", "ci z pracy")."""
@@ -279,9 +365,41 @@ class Reading:
             # The Italian analyser also takes participles for a verb with a pronoun joined ("contestati").
             if word.joined_to(number) and (self.language != "Italian" or word.opens or word.joined):
                 return word.surface
-            if self._commands(word, number):
+            if self._commands(word, number) or self._describes(word, number) or \
+                    self.language == "Portuguese" and self._asks(word, number):
                 return word.surface
         return None
+
+    def _describes(self, word, number):
+        """Whether a question without a verb asks after the reader by an adjective that opens it, whose gender and
+        number show how many it is said to: "Prête pour une soirée ?", "Gotowi?"."""
+        if not (word.opens and word.question and word.has(rf"^<(?:adj|vblex><pp)><(?!mf>)[a-z]+>.*{number}")) or \
+                word.has(r"^<(?:det|prn|adv|num|cnj\w*|pr)>|<pos>|<p[123]>.*\+"):
+            return False  # "Impossible de choisir ?", "Même au plus fort…", "Quale?", "¿Tuyos?", "Immaginati…"
+        following = word.next if word.next and word.next.sentence == word.sentence else None
+        return (not following or following.has(r"^<pr>")) and not any(
+            other.sentence == word.sentence and other is not word and other.readings and
+            all(VERB.search(reading) and re.search(r"<p[123]>", reading) for reading in other.readings)
+            for other in self.words)
+
+    def _asks(self, word, number):
+        """Whether a Portuguese question asks "vocês" or "você" by its verb: a plural verb in a question that names
+        nobody else in the plural and has no verb before it ("Do que mais sentem falta?", not "Que livro você queria
+        que lessem…?"), or a singular one that opens it before the verb
+        or the "de" or "que" that it governs ("Quer dar risada?", "Lembra do primeiro show?")."""
+        if not word.question or not word.readings or set(word.lemmas) & SUBJECT_AFTER:
+            return False
+        if number == PLURAL:
+            earlier = self.words[:self.words.index(word)]
+            return all(re.match(r"<(?:vblex|vbmod|vbser|vbhaver)><(?!pp|ger|inf)\w+><p3><pl>", reading)
+                       for reading in word.readings) and not any(
+                other.sentence == word.sentence and other.has(r"^<(?:n|np|prn|det)>.*<pl>") for other in self.words) \
+                and not any(other.sentence == word.sentence and other.is_finite_verb() for other in earlier)
+        following = word.next
+        return word.opens and not set(word.lemmas) & IMPERSONAL and bool(following) and \
+            word.has(r"^<(?:vblex|vbmod)><(?:pri|pii|ifi|cni|fti)><p3><sg>") and (
+                following.has(r"^<vblex><inf>") and not set(following.lemmas) & {"ser", "estar", "haver"} or
+                following.surface.casefold() in ("de", "do", "da", "dos", "das", "que"))
 
     def _commands(self, word, number):
         """Whether the word is a command that opens a clause. A word that can also be a noun counts only before an
@@ -300,6 +418,8 @@ class Reading:
             return False  # "Daos", "parlatene"
         if word.next and set(word.next.surface.casefold().split()) & WHOEVER:
             return False  # "Gagne celui qui…"
+        if word.surface.casefold() in ("viva", "vivan") and not word.has(r"<p2>"):
+            return False  # the wish "¡Viva el amor!", whose subject follows
         if language in ("Italian", "Spanish", "Portuguese"):
             if word.question and word.has(r"<pri><p3><sg>"):
                 return False  # "¿Dónde acaba lo privado?"
@@ -310,7 +430,9 @@ class Reading:
                 return False  # "seja em casa, seja fora", "tenha sido ontem ou há anos"
             if set(word.lemmas) & SUBJECT_AFTER:
                 return False
-            if number == SINGULAR and word.joined and not word.has(r"<imp>"):
+            if set(word.lemmas) & MATTERS and word.next and word.next.surface.casefold() in DEGREE:
+                return False  # "Conta solo il pensiero"
+            if number == SINGULAR and word.joined and not word.has(r"<imp>|<p2>"):
                 return False
             later = word.next
             while later and later.sentence == word.sentence:
@@ -328,7 +450,15 @@ class Reading:
         # A French command names whom it is for with "à" ("Montre à l’autre"), which a noun rarely takes.
         if language == "French" and following.surface.casefold() in ("à", "au", "aux"):
             return True
-        return following.has(r"^<(?:det|prn|num)>") and not following.has(r"^<pr>")
+        if following.has(r"^<(?:det|prn|num)>") and not following.has(r"^<pr>"):
+            return True
+        # A noun opens a clause with its article; one that opens it bare, before a preposition or an
+        # adverb, is the verb of a clause that has no other ("Balla con l’altra persona", "leggi ad alta voce"),
+        # unless the clause stands before a comma or a colon as a phrase of its own ("Cuenta atrás: tenéis un
+        # minuto", "Montre en main, vous avez…").
+        return following.has(r"^<(?:pr|adv)>") and not word.fronted and not any(
+            other is not word and other.clause == word.clause and other.has(rf"{VERB.pattern}.*<p[123]>") and
+            not other.has(r"^<(?:adv|pr|adj|det|prn|cnj\w*|num)>") for other in self.words)
 
 
 @cache

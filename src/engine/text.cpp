@@ -194,7 +194,7 @@ std::string Number(float value) {
     return {digits.data(), std::to_chars(digits.begin(), digits.end(), shown, std::chars_format::fixed).ptr};
 }
 
-std::optional<std::string> Try_Format(std::string_view format, std::initializer_list<std::string_view> arguments) {
+std::optional<std::string> Try_Format(std::string_view format, std::span<const std::string_view> arguments) {
     std::string result;
     while (!format.empty()) {
         if (format.starts_with("{{") || format.starts_with("}}")) {
@@ -206,7 +206,7 @@ std::optional<std::string> Try_Format(std::string_view format, std::initializer_
             if (error != std::errc() || end == format.end() || *end != '}' || index >= arguments.size()) {
                 return std::nullopt;
             }
-            result += arguments.begin()[index];
+            result += arguments[index];
             format = {end + 1, format.end()};
         } else if (format.front() == '}') {
             return std::nullopt;
@@ -218,7 +218,7 @@ std::optional<std::string> Try_Format(std::string_view format, std::initializer_
     return result;
 }
 
-std::string Format(std::string_view format, std::initializer_list<std::string_view> arguments) {
+std::string Format(std::string_view format, std::span<const std::string_view> arguments) {
     return Try_Format(format, arguments).value_or(std::string(format));
 }
 

@@ -51,9 +51,16 @@ void Append_Valid_Utf8(std::string& to, std::string_view text);
 // Fills {0}, {1} ... in one pass, so an argument is never read as a format. "{{" and "}}" stand for
 // braces. Nothing when a brace is unmatched or a placeholder has no argument.
 [[nodiscard]] std::optional<std::string> Try_Format(std::string_view format,
-                                                    std::initializer_list<std::string_view> arguments);
+                                                    std::span<const std::string_view> arguments);
+[[nodiscard]] inline std::optional<std::string> Try_Format(std::string_view format,
+                                                           std::initializer_list<std::string_view> arguments) {
+    return Try_Format(format, std::span(arguments.begin(), arguments.size()));
+}
 // The same, but a bad format is answered as it stands.
-[[nodiscard]] std::string Format(std::string_view format, std::initializer_list<std::string_view> arguments);
+[[nodiscard]] std::string Format(std::string_view format, std::span<const std::string_view> arguments);
+[[nodiscard]] inline std::string Format(std::string_view format, std::initializer_list<std::string_view> arguments) {
+    return Format(format, std::span(arguments.begin(), arguments.size()));
+}
 
 // Replaces whole placeholders such as "{p_me}" in one pass and leaves everything else alone.
 using Placeholder = std::pair<std::string_view, std::string_view>;

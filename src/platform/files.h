@@ -12,6 +12,27 @@ namespace platform {
 // Why an operation failed, in words for the log; nothing when it worked.
 using Failure = std::optional<std::string>;
 
+// What a couple could do about a save that failed.
+enum class Save_Trouble {
+    Other,
+    Disk_Full,
+    // The folder, or the disk it is on, does not let this program write there.
+    Not_Writable,
+};
+
+struct Save_Problem {
+    // For the log.
+    std::string reason;
+    Save_Trouble trouble = Save_Trouble::Other;
+};
+
+// Nothing when the save worked.
+using Save_Failure = std::optional<Save_Problem>;
+
+[[nodiscard]] inline Failure Reason_Of(const Save_Failure& failure) {
+    return failure ? Failure(failure->reason) : std::nullopt;
+}
+
 struct Read_Result {
     enum class Status {
         Read,
@@ -34,7 +55,7 @@ public:
     [[nodiscard]] virtual bool Exists(std::string_view name) const = 0;
     [[nodiscard]] virtual Read_Result Read(std::string_view name) const = 0;
     // Complete or absent: whatever happens, the file holds its old content or the new one.
-    [[nodiscard]] virtual Failure Write(std::string_view name, std::string_view content) = 0;
+    [[nodiscard]] virtual Save_Failure Write(std::string_view name, std::string_view content) = 0;
     // Fails rather than replace a file of the new name.
     [[nodiscard]] virtual Failure Rename(std::string_view from, std::string_view to) = 0;
 };

@@ -23,4 +23,11 @@ namespace platform {
 // U+FFFD as Json_Text would make it. For text that is kept and sent on without being parsed again.
 [[nodiscard]] std::string Without_Lone_Surrogate_Escapes(std::string_view json);
 
+// A saved JSON text as every reader of saved files takes it: each byte that begins no UTF-8 character,
+// and each escape of a lone surrogate, becomes U+FFFD. One stray byte, such as a Latin-1 letter that
+// another program wrote or a bit that flipped on the disk, then costs a character and not the file.
+[[nodiscard]] inline std::string Readable_Json(std::string_view json) {
+    return Without_Lone_Surrogate_Escapes(engine::Valid_Utf8(json));
+}
+
 } // namespace platform

@@ -36,6 +36,7 @@ public:
     explicit Builder(List_Ref list) : _root_key(Root_Key(list.Get_Kind())), _root(list) {}
 
     [[nodiscard]] std::string_view Get_Last_Key() const { return _last_key; }
+    [[nodiscard]] bool Has_Named_List() const { return _has_named_list; }
 
     bool Null() { return true; }
 
@@ -100,6 +101,7 @@ public:
         }
         if (const auto* list = Target<List_Ref>()) {
             list->Clear();
+            _has_named_list = _has_named_list || _open.size() == 1;
             return true;
         }
         return Clear<int>() || Clear<float>() || Clear<std::string>();
@@ -176,11 +178,12 @@ private:
     bool _is_skipping = false;
     std::size_t _skipped_depth = 0;
     std::string_view _last_key = _root_key;
+    bool _has_named_list = false;
 };
 
 } // namespace
 
-std::optional<std::string> Read_Json(std::string_view text, List_Ref list) {
+Json_Reading Read_Json(std::string_view text, List_Ref list) {
     if (constexpr std::string_view byte_order_mark = "\uFEFF"; text.starts_with(byte_order_mark)) {
         text.remove_prefix(byte_order_mark.size());
     }
@@ -192,13 +195,13 @@ std::optional<std::string> Read_Json(std::string_view text, List_Ref list) {
         rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag;
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<flags>(stream, builder);
     if (result) {
-        return std::nullopt;
+        return {.names_list = builder.Has_Named_List()};
     }
     list.Clear();
     const std::string problem = result.Code() == rapidjson::kParseErrorTermination
                                     ? std::string("Wrong type of value near ").append(builder.Get_Last_Key()) + "."
                                     : rapidjson::GetParseError_En(result.Code());
-    return "byte " + std::to_string(result.Offset()) + ": " + problem;
+    return {.problem = "byte " + std::to_string(result.Offset()) + ": " + problem};
 }
 
 } // namespace settee

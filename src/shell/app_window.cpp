@@ -46,6 +46,14 @@ void Add_Fonts(platform::Log& log) {
 }
 
 Shell& Load_Screens(QQuickView& view, platform::Log& log) {
+    Prepare_View(view, log);
+    Load_View(view, QStringLiteral("Main"));
+    return Shell::Of(*view.engine());
+}
+
+} // namespace
+
+void Prepare_View(QQuickView& view, platform::Log& log) {
     Add_Fonts(log);
     Read_Items_In_Place();
     Read_Progress_Values();
@@ -57,14 +65,21 @@ Shell& Load_Screens(QQuickView& view, platform::Log& log) {
     [[maybe_unused]] const volatile auto keep = &qml_register_types_Settee;
     view.engine()->addImportPath(QStringLiteral(":/"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QStringLiteral("qrc:/Settee/Main.qml"));
+}
+
+void Load_View(QQuickView& view, const QString& name) {
+    view.setSource(QStringLiteral("qrc:/Settee/%1.qml").arg(name));
     if (view.status() != QQuickView::Ready) {
         throw std::runtime_error("the screens do not load: " + view.errors().value(0).toString().toStdString());
     }
-    return Shell::Of(*view.engine());
 }
 
-} // namespace
+void Dress_Window(QQuickView& view, const platform::Package& package, QSize size) {
+    view.setTitle(QStringLiteral("Settee"));
+    view.setIcon(QPixmap::fromImage(Render_Drawing(package, QStringLiteral("app/icon"), icon_size)));
+    view.setMinimumSize(smallest_size.boundedTo(size));
+    view.resize(size);
+}
 
 void Choose_Graphics_Backend() {
 #ifdef SETTEE_QML_FROM_SOURCE
@@ -93,11 +108,7 @@ App_Window::App_Window(engine::World& world, QSize size)
         &_bridge, &Bridge::changed, &_view, [this] { Flush(); }, Qt::QueuedConnection);
     QObject::connect(&_view, &QQuickWindow::afterAnimating, &_view, [this] { _layout_is_stale = false; });
 
-    _view.setTitle(QStringLiteral("Settee"));
-    _view.setIcon(
-        QPixmap::fromImage(Render_Drawing(world.Get_Platform().package, QStringLiteral("app/icon"), icon_size)));
-    _view.setMinimumSize(smallest_size.boundedTo(size));
-    _view.resize(size);
+    Dress_Window(_view, world.Get_Platform().package, size);
 }
 
 App_Window::~App_Window() {

@@ -13,6 +13,11 @@ namespace engine {
 class World;
 }
 
+namespace platform {
+class Log;
+class Package;
+} // namespace platform
+
 namespace shell {
 
 class Shell;
@@ -20,6 +25,13 @@ class System_Sheets;
 
 // Picks how Qt Quick draws. Call it before the first window is made.
 void Choose_Graphics_Backend();
+
+// What every window of the app's is made of, for one that has no world behind it: the fonts and the
+// readers of assistive technology, then one of the module's files, then the title, icon and sizes.
+void Prepare_View(QQuickView& view, platform::Log& log);
+// Throws std::runtime_error when the file does not load.
+void Load_View(QQuickView& view, const QString& name);
+void Dress_Window(QQuickView& view, const platform::Package& package, QSize size);
 
 class App_Window {
 public:

@@ -5,12 +5,15 @@
 #include "frame/screens/master_canvas.h"
 #include "platform/desktop/desktop_platform.h"
 #include "shell/app_window.h"
+#include "shell/folder_trouble.h"
 #include "shell/frame_loop.h"
 #include "shell/frame_report.h"
 #include "shell/qml/system_sheets.h"
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <random>
@@ -28,13 +31,36 @@ Questions, games and small rituals for two.
   --version        show the version
 )";
 
+bool Has_Display() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); });
+}
+
 void Require_Display() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(variable)) {
-            return;
-        }
+    if (!Has_Display()) {
+        throw std::runtime_error(
+            "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
-    throw std::runtime_error("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+// Says so in a window too, for a couple who started the app from the desktop and would see nothing else.
+// Where nobody could see a window, as offscreen, the line is all.
+int Tell_Of_Folder(char** argv, const platform::desktop::Folder_Not_Writable& trouble, platform::Log& log) {
+    log.Write(trouble.what());
+    if (!Has_Display()) {
+        return EXIT_FAILURE;
+    }
+    int qt_argc = 1;
+    const QGuiApplication application(qt_argc, argv);
+    if (const QString platform = QGuiApplication::platformName(); platform == u"offscreen" || platform == u"minimal") {
+        return EXIT_FAILURE;
+    }
+    QGuiApplication::setApplicationName(QStringLiteral("settee"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("settee"));
+    shell::Choose_Graphics_Backend();
+    const app::Built_In_Package package;
+    shell::Show_Folder_Trouble(trouble.path, package, log);
+    return EXIT_FAILURE;
 }
 
 platform::desktop::Launch Describe_Launch(const app::Command_Line& options) {
@@ -85,6 +111,8 @@ int Run(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         throw;
+    } catch (const platform::desktop::Folder_Not_Writable& trouble) {
+        return Tell_Of_Folder(argv, trouble, log);
     }
     Require_Display();
 

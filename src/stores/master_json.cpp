@@ -2,6 +2,7 @@
 
 #include "engine/text.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "records/json.h"
@@ -33,15 +34,35 @@ Load_Result Master_JSON::JSON_Load_FromPerma(std::string_view file_name, List_Re
     if (file.status == Read_Status::Unusable) {
         return Fail(Load_Status::Malformed, file_name, file.text);
     }
-    return Parse(file.text, file_name, list);
+    const std::string text = platform::Readable_Json(file.text);
+    if (text != file.text) {
+        Get_Platform().log.Write(
+            engine::Format("{0} holds text that is not valid UTF-8, which reads as U+FFFD", {file_name}));
+    }
+    return Parse(text, file_name, list);
 }
 
-bool Master_JSON::JSON_Save(List_Ref list, std::string_view file_name) const {
-    const platform::Failure failure = Get_Platform().files.Write(file_name, Write_Json(list));
-    if (failure) {
-        Get_Platform().log.Write(engine::Format("Could not save {0}: {1}", {file_name, *failure}));
+bool Master_JSON::JSON_Save(List_Ref list, std::string_view file_name) {
+    const platform::Save_Failure failure = Get_Platform().files.Write(file_name, Write_Json(list));
+    const auto unsaved = _unsaved.find(file_name);
+    if (!failure) {
+        if (unsaved != _unsaved.end()) {
+            _unsaved.erase(unsaved);
+        }
+        return true;
     }
-    return !failure;
+    Get_Platform().log.Write(engine::Format("Could not save {0}: {1}", {file_name, failure->reason}));
+    const bool was_saving = _unsaved.empty();
+    _unsaved.emplace_hint(unsaved, file_name);
+    _trouble = failure->trouble;
+    if (was_saving) {
+        On_Saving_Failed.Raise(failure->trouble);
+    }
+    return false;
+}
+
+std::optional<platform::Save_Trouble> Master_JSON::Get_Save_Trouble() const {
+    return _unsaved.empty() ? std::nullopt : std::optional(_trouble);
 }
 
 bool Master_JSON::Check_File_Exists_InPerma(std::string_view file_name) const {
@@ -59,8 +80,15 @@ std::optional<std::string_view> Master_JSON::Read_Built_In(std::string_view file
 }
 
 Load_Result Master_JSON::Parse(std::string_view text, std::string_view file_name, List_Ref list) const {
-    const auto problem = Read_Json(text, list);
-    return problem ? Fail(Load_Status::Malformed, file_name, *problem) : Load_Result{};
+    const Json_Reading reading = Read_Json(text, list);
+    if (reading.problem) {
+        return Fail(Load_Status::Malformed, file_name, *reading.problem);
+    }
+    // Allowed, and meant at times: a remote setting may empty a list.
+    if (!reading.names_list) {
+        Get_Platform().log.Write(engine::Format("{0} names no list, so it holds no records", {file_name}));
+    }
+    return {};
 }
 
 Load_Result Master_JSON::Fail(Load_Status status, std::string_view file_name, std::string_view reason) const {

@@ -17,8 +17,8 @@ public:
     // The live list, as Get_List_Info answers it.
     [[nodiscard]] virtual List_Ref Get_Records() = 0;
 
-    // Loads the saved copy, which wins whole, even with an empty list. Without a sound one, or with
-    // one that names no list, it loads the built-in copy.
+    // Loads the saved copy, which wins whole, even with an empty list or none named. Without a sound
+    // one it loads the built-in copy.
     virtual void Enable_Initiate();
     virtual void Save_File();
     // Goes back to the built-in copy and saves it, which drops every override.
@@ -37,9 +37,6 @@ protected:
     [[nodiscard]] bool Parse_Override(std::string_view text, List_Ref incoming) const;
 
 private:
-    // Whether the saved copy just loaded names its list; says in the log why not.
-    [[nodiscard]] bool Holds_Its_List(const std::string& file_name);
-
     engine::Ref<Master_JSON> Master_JSON_{this};
     std::string_view _kind;
 };

@@ -1,5 +1,7 @@
 #include "frame/screens/master_canvas.h"
 #include "frame/texts/master_loc.h"
+#include "frame/toast/master_toast.h"
+#include "frame/toast/specific_toast.h"
 #include "stores/profile/database_profile.h"
 #include "support/fake_phone.h"
 
@@ -107,6 +109,38 @@ TEST_F(Start_Up, Losing_the_focus_reports_the_top_screen_and_saves) {
 
     phone.Start();
     EXPECT_EQ(Profile().Get_Language(), "Polish");
+}
+
+TEST_F(Start_Up, A_save_that_fails_is_told_once_until_saving_works_again) {
+    const auto told = [&] {
+        phone.Frame();
+        std::vector<std::string> texts;
+        for (const auto& toast : phone.Get<Master_Toast>().Get_Toasts()) {
+            texts.push_back(toast->Get_Header() + " " + toast->Get_Description());
+        }
+        return texts;
+    };
+    const std::string header = "Your progress can’t be saved right now ";
+    const auto save = [&] { Profile().Set_Has_Passed_Goal_Requirement(true); };
+
+    // From the first start on, on a disk that is full.
+    phone.files.writes_fail = true;
+    phone.Start();
+    EXPECT_THAT(told(), ElementsAre(testing::StartsWith(header + "The disk is full.")));
+    save();
+    phone.world->Set_Focus(false);
+    phone.world->Set_Focus(true);
+    phone.Wait(10);
+    EXPECT_THAT(told(), SizeIs(1));
+
+    // A folder that can no longer be written is told once saving has worked again in between.
+    phone.files.writes_fail = false;
+    save();
+    phone.files.writes_fail = true;
+    phone.files.trouble = platform::Save_Trouble::Not_Writable;
+    save();
+    save();
+    EXPECT_THAT(told(), ElementsAre(testing::_, testing::StartsWith(header + "Settee may no longer write")));
 }
 
 TEST_F(Start_Up, Only_another_calendar_day_restarts_the_app) {

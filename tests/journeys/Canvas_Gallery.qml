@@ -46,6 +46,7 @@ Sheet {
     ProgressNodes { holder: sheet.view.nodes }
     ItemColumn { holder: sheet.view.bullets }
     LinkText { element: sheet.view.legal }
+    Label { text: Loc.format("Scale_Between", sheet.view.name.text, sheet.view.message.text) }
     Ring { fill: 0.78 }
 
     SeenBlock {

@@ -3,14 +3,20 @@
 #include "drive/inspection.h"
 #include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
+#include "progress/achievement/master_achievement.h"
+#include "progress/achievement/master_achievement_earned.h"
+#include "stores/database_card.h"
 #include "support/pack_play.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -86,6 +92,43 @@ protected:
     QAccessibleInterface* With_Role(QAccessible::Role role) {
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver->Get_Window());
         return window ? With_Role(*window, role) : nullptr;
+    }
+    // Home again through the screens that follow a result, by the main action of each.
+    void Home_Through_The_Chain() {
+        for (int screens = 0; screens < 12 && !phone.Top_Screen().starts_with("Canvas_Home"); ++screens) {
+            for (const char* action : {"Continue", "Accept", "Later", "Notnow", "Close"}) {
+                if (!With_Command(action).empty()) {
+                    Tap(action);
+                    break;
+                }
+            }
+        }
+    }
+    // The names of the shown nodes of the reader's tree, in its order.
+    std::vector<std::string> Shown_Names() {
+        std::vector<std::string> names;
+        const auto walk = [&names](const auto& self, QAccessibleInterface& node) -> void {
+            if (node.state().invisible) {
+                return;
+            }
+            names.push_back(node.text(QAccessible::Name).toStdString());
+            for (int i = 0; i < node.childCount(); ++i) {
+                if (QAccessibleInterface* child = node.child(i)) {
+                    self(self, *child);
+                }
+            }
+        };
+        walk(walk, *QAccessible::queryAccessibleInterface(&driver->Get_Window()));
+        return names;
+    }
+    // What a reader says of the control with the focus, as Orca does: its name, then its description.
+    std::string Focus_Heard() {
+        QQuickItem* focused = driver->Get_Window().activeFocusItem();
+        if (!focused) {
+            return "nothing";
+        }
+        QAccessibleInterface& reader = Reader(*focused);
+        return (reader.text(QAccessible::Name) + " | " + reader.text(QAccessible::Description)).toStdString();
     }
 };
 
@@ -191,6 +234,17 @@ TEST_F(Accessibility_Journey, A_dropdown_is_named_by_its_question_and_heard_with
     EXPECT_EQ(box.text(QAccessible::Name), QStringLiteral("Where are you two at?"));
     EXPECT_EQ(choice(), QStringLiteral("Dating"));
     EXPECT_EQ(box.text(QAccessible::Description), QString());
+
+    // The arrows choose with the list closed; a reader says nothing of a combo box's new text, so the box
+    // tells the choice as its description, which a reader says of the control in focus, until the focus leaves.
+    ASSERT_EQ(Tab_To([&](const QQuickItem& item) { return &item == boxes[0]; }), boxes[0]);
+    Press(Qt::Key_Down);
+    EXPECT_NE(choice(), QStringLiteral("Dating"));
+    EXPECT_EQ(box.text(QAccessible::Description), choice());
+    Press(Qt::Key_Up);
+    EXPECT_EQ(box.text(QAccessible::Description), QStringLiteral("Dating"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(box.text(QAccessible::Description), QString());
 }
 
 TEST_F(Accessibility_Journey, A_field_is_named_by_its_label_and_its_example_is_heard_only_while_it_is_empty) {
@@ -228,6 +282,36 @@ TEST_F(Accessibility_After_Welcome, The_tab_bar_is_a_list_of_page_tabs_with_the_
     Act(*With_Command("Open_Canvas").at(1), QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(Reader(*With_Command("Open_Canvas").at(1)).state().selected);
     EXPECT_FALSE(Reader(*With_Command("Open_Canvas").at(0)).state().selected);
+
+    // The arrows go from tab to tab, round at the ends, and open none.
+    const auto now_tabs = With_Command("Open_Canvas");
+    ASSERT_EQ(Tab_To("Open_Canvas"), now_tabs[0]);
+    for (const auto& [key, reached] :
+         {std::pair{Qt::Key_Right, 1}, {Qt::Key_Left, 0}, {Qt::Key_Left, 3}, {Qt::Key_Right, 0}}) {
+        Press(key);
+        EXPECT_EQ(driver->Get_Window().activeFocusItem(), now_tabs[static_cast<std::size_t>(reached)]) << reached;
+    }
+    EXPECT_EQ(phone.Top_Screen(), "Canvas_Home_Explore");
+}
+
+// Each reminder's day and time are heard with the reminder's name, as two of them stand on one page.
+TEST_F(Accessibility_After_Welcome, Each_reminder_time_is_named_by_its_reminder) {
+    Tap("Open_Canvas", "Settings");
+    Tap("Notification");
+    for (int row = 0; row < 2; ++row) {
+        Tap("Toggle", {}, row);
+        while (!With_Command("Allow").empty()) {
+            Tap("Allow");
+        }
+    }
+    const drive::Items boxes = drive::Shown_Controls(driver->Get_Window().contentItem(), {"QQuickComboBox"});
+    std::vector<std::string> names;
+    for (QQuickItem* box : boxes) {
+        names.push_back(Reader(*box).text(QAccessible::Name).toStdString());
+    }
+    ASSERT_GE(names.size(), 2U) << phone.Top_Screen();
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << testing::PrintToString(names);
+    EXPECT_THAT(names, testing::Each(testing::MatchesRegex(".+: .+")));
 }
 
 TEST_F(Accessibility_After_Welcome, A_pack_bar_is_a_progress_bar_whose_value_moves_once_a_card) {
@@ -317,6 +401,139 @@ TEST_F(Accessibility_After_Welcome,
     EXPECT_EQ(scales[0]->text(QAccessible::Description), QStringLiteral("Kaum, Teils, Absolut"));
 }
 
+// A quiz's scale is heard as a check-in's: whose turn it is with the answer in the words of its labels, then
+// all its words; Home and End reach its ends. Its result is heard with what it says, its tile as done, and
+// the streak's day by its whole name.
+TEST_F(Accessibility_After_Welcome, A_quiz_is_heard_in_its_words_with_whose_turn_it_is_to_a_result_with_its_text) {
+    Tap("Activity_Quiz_Interact");
+    Tap("Start");
+    QQuickItem* scale = Tab_To([](const QQuickItem& item) { return item.inherits("QQuickSlider"); });
+    ASSERT_NE(scale, nullptr);
+    QAccessibleInterface& reader = Reader(*scale);
+    const QStringList words = reader.text(QAccessible::Description).split(QStringLiteral(", "));
+    ASSERT_GE(words.size(), 2) << Focus_Heard();
+    EXPECT_TRUE(reader.text(QAccessible::Name).startsWith(QStringLiteral("Maya’s turn: "))) << Focus_Heard();
+    for (const auto& [key, word] : {std::pair{Qt::Key_End, words.back()}, {Qt::Key_Home, words.front()}}) {
+        Press(key);
+        EXPECT_EQ(reader.text(QAccessible::Name), QStringLiteral("Maya’s turn: ") + word);
+        QAccessibleValueInterface& value = *reader.valueInterface();
+        EXPECT_EQ(value.currentValue(), key == Qt::Key_Home ? value.minimumValue() : value.maximumValue());
+    }
+
+    while (!With_Command("Card_Next").empty()) {
+        Tap("Card_Next");
+    }
+    Wait(7);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Quiz_Finished");
+    const std::string result = Focus_Heard();
+    EXPECT_THAT(result, testing::HasSubstr(" | Maya, here is your result. "));
+    EXPECT_GT(result.size(), 80U) << "and what the result says";
+
+    Home_Through_The_Chain();
+    const auto tiles = With_Command("Activity_Quiz_Interact");
+    ASSERT_FALSE(tiles.empty()) << testing::PrintToString(phone.Screens());
+    EXPECT_EQ(Reader(*tiles[0]).text(QAccessible::Description), QStringLiteral("Quiz, Done"));
+
+    // The day it was done on is heard by its whole name, not as the word "Wed".
+    Tap("Open_Streak");
+    std::vector<std::string> heard;
+    std::ranges::copy_if(Shown_Names(), std::back_inserter(heard),
+                         [](const std::string& name) { return name.starts_with("Done: "); });
+    ASSERT_EQ(heard.size(), 1U) << "a day is done";
+    EXPECT_THAT(heard[0], testing::MatchesRegex("Done: (Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day"));
+}
+
+// A tile is heard as new where its badge shows it.
+TEST_F(Accessibility_After_Welcome, A_new_tile_says_so) {
+    const auto tiles = With_Command("Activity_Pack_Interact");
+    const auto is_new = [](QQuickItem* tile) {
+        return tile->property("view")
+            .value<QObject*>()
+            ->property("newLabel")
+            .value<QObject*>()
+            ->property("active")
+            .toBool();
+    };
+    const auto fresh = std::ranges::find_if(tiles, is_new);
+    ASSERT_NE(fresh, tiles.end());
+    EXPECT_TRUE(Reader(**fresh).text(QAccessible::Description).startsWith(QStringLiteral("New, ")))
+        << Reader(**fresh).text(QAccessible::Description).toStdString();
+    const auto old = std::ranges::find_if_not(tiles, is_new);
+    ASSERT_NE(old, tiles.end());
+    EXPECT_FALSE(Reader(**old).text(QAccessible::Description).contains(QStringLiteral("New")));
+}
+
+// A second achievement right after a first is heard as the first is: the control that had the focus goes with
+// the first card, and the second one's arrival takes the focus.
+TEST_F(Accessibility_After_Welcome, A_second_achievement_after_a_first_is_heard_as_the_first_is) {
+    auto& earned = phone.Get<settee::Master_Achievement_Earned>();
+    const auto saves = phone.Get<settee::Master_Achievement>().Get_List_Info_Achievement_Save_Active();
+    ASSERT_GE(saves.size(), 2U);
+    earned.Try_Set_Achievement_Earned(saves[0]);
+    earned.Try_Set_Achievement_Earned(saves[1]);
+    earned.Open_Canvas(nullptr);
+    Wait(1);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Achievement_Earned");
+    const std::string first = Focus_Heard();
+    EXPECT_THAT(first, testing::HasSubstr(" | New achievement. "));
+    ASSERT_NE(Tab_To("Accept"), nullptr);
+    Press(Qt::Key_Return);
+    Wait(1);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Achievement_Earned") << "the second card";
+    const std::string second = Focus_Heard();
+    EXPECT_THAT(second, testing::HasSubstr(" | New achievement. "));
+    EXPECT_NE(second, first);
+}
+
+// Nothing is said twice: an exercise's card, with no turn line to name the page, is its name alone; a language
+// whose own name is its English one says it once.
+TEST_F(Accessibility_After_Welcome, An_exercise_card_and_a_language_are_not_heard_twice) {
+    // Its first card as the exercise's rule has it, with no turn line.
+    phone.Get<settee::Database_Card>().Get_List_Info_IsEnabled_ViaActivityID(201).at(0)->str_Type_Turn = "";
+    fake::Open_Activity(phone, 201);
+    Wait(0.2);
+    Tap("Start");
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Pack_Play");
+    const std::string card = Focus_Heard();
+    EXPECT_THAT(card, testing::EndsWith(" | ")) << "the card's text is the name, and not its description too";
+    EXPECT_GT(card.size(), 10U);
+    Tap("Close_Game");
+
+    Tap("Open_Canvas", "Settings");
+    Tap("Language");
+    std::map<std::string, std::string> heard;
+    for (QQuickItem* row : With_Command("Selected")) {
+        heard[Reader(*row).text(QAccessible::Name).toStdString()] =
+            Reader(*row).text(QAccessible::Description).toStdString();
+    }
+    EXPECT_EQ(heard["English"], "");
+    EXPECT_EQ(heard["Deutsch"], "German");
+}
+
+// A number is heard with what it counts, as one text: a check-in's score with its scale, a statistic with its name.
+TEST_F(Accessibility_After_Welcome, A_score_and_a_statistic_are_heard_with_what_they_count) {
+    Tap("Open_Canvas", "Score");
+    Tap("Score_Play");
+    Tap("Start");
+    Tap("Next");
+    while (!With_Command("Card_Next").empty()) {
+        Tap("Card_Next");
+    }
+    Wait(7);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Score_Finished");
+    const auto names = Shown_Names();
+    EXPECT_THAT(names, testing::Contains(testing::MatchesRegex("[0-9]+ out of 100")));
+    EXPECT_THAT(names, testing::Not(testing::Contains(testing::MatchesRegex("[0-9]+|out of 100"))));
+
+    Home_Through_The_Chain();
+    // On the Score tab, the chart is heard as its newest result, on its day, and the numbers as what they count.
+    Tap("Open_Canvas", "Score");
+    const auto tab = Shown_Names();
+    EXPECT_THAT(tab, testing::Contains(testing::MatchesRegex(".+: [0-9]+ out of 100")));
+    EXPECT_THAT(tab, testing::Contains(testing::MatchesRegex("[0-9.]+ [^0-9]+")).Times(testing::Ge(3)));
+    EXPECT_THAT(tab, testing::Not(testing::Contains(testing::MatchesRegex("0|25|50|75|100"))));
+}
+
 // The slot that a page is loaded into is told whether the page is covered, for the page to follow: the reader
 // meets only the page.
 TEST_F(Accessibility_After_Welcome, A_covered_page_is_one_hidden_object_with_nothing_in_it_and_its_slot_is_not_read) {
@@ -334,6 +551,50 @@ TEST_F(Accessibility_After_Welcome, A_covered_page_is_one_hidden_object_with_not
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&slot), nullptr);
         EXPECT_EQ(Reader(*page).state().invisible, covered);
         EXPECT_EQ(Reader(*page).childCount() == 0, covered) << (covered ? "covered" : "open again");
+    }
+}
+
+// Another handler of accessibility events, such as a tool of the desktop's, which hands each event on
+// to the one it replaced. Whether it stands below the app's own or above it, it keeps getting them all.
+class Other_Handler {
+public:
+    Other_Handler() { _replaced = QAccessible::installUpdateHandler(&Handle); }
+
+    static int Seen() { return _seen; }
+
+private:
+    static void Handle(QAccessibleEvent* event) {
+        ++_seen;
+        if (_replaced) {
+            _replaced(event);
+            return;
+        }
+        const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(top);
+    }
+
+    static inline QAccessible::UpdateHandler _replaced = nullptr;
+    static inline int _seen = 0;
+};
+
+class Accessibility_With_Other_Handler : public Accessibility_Journey {
+protected:
+    // Installed once, before the window of this test is made.
+    Accessibility_With_Other_Handler() { [[maybe_unused]] static const Other_Handler other; }
+};
+
+// Alone in its process the other handler comes first; after other tests, the app's own. Offscreen, Qt
+// hands no handler an event, so the one on top is called as Qt would call it.
+TEST_F(Accessibility_With_Other_Handler, A_handler_installed_before_or_after_the_apps_own_gets_every_event) {
+    for (const QAccessible::Event type : {QAccessible::ObjectShow, QAccessible::Focus, QAccessible::NameChanged}) {
+        const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(top);
+        ASSERT_NE(top, nullptr);
+        QAccessibleEvent event(driver->Get_Window().contentItem(), type);
+        const int before = Other_Handler::Seen();
+        top(&event);
+        EXPECT_EQ(Other_Handler::Seen(), before + 1) << type;
     }
 }
 

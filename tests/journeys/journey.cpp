@@ -70,6 +70,19 @@ QQuickItem* Journey::Tab_To(const std::string& command) {
     return Tab_To([&](const QQuickItem& item) { return item.property("command").toString().toStdString() == command; });
 }
 
+void Journey::Switch_Windows() {
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+    driver->Settle();
+    other.hide();
+    driver->Get_Window().requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&driver->Get_Window()));
+    Wait(0.5);
+}
+
 void Journey::Look() {
     EXPECT_THAT(driver->Problems(), testing::IsEmpty()) << "on " << phone.Top_Screen();
     if (const char* folder = std::getenv("SETTEE_SHOTS")) {

@@ -30,6 +30,8 @@ protected:
     // Presses Tab until the control with the keyboard's focus is one that is wanted, and returns it.
     QQuickItem* Tab_To(const std::function<bool(const QQuickItem&)>& wanted);
     QQuickItem* Tab_To(const std::string& command);
+    // Another window takes the focus, as a click on it would, and gives it back.
+    void Switch_Windows();
     // Checks the top screen for problems. With SETTEE_SHOTS naming a folder, also leaves its picture there.
     void Look();
 

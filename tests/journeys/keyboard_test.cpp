@@ -103,19 +103,6 @@ protected:
     static bool Ringed(const QQuickItem& control) {
         return control.property("visualFocus").toBool() || control.property("standIn").toBool();
     }
-    // Another window takes the focus, as a click on it would, and gives it back.
-    void Switch_Windows() {
-        QWindow other;
-        other.resize(100, 100);
-        other.show();
-        other.requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-        driver->Settle();
-        other.hide();
-        driver->Get_Window().requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&driver->Get_Window()));
-        Wait(0.5);
-    }
 
     // The first pack finished and liked leads to the weekly goal's explanation.
     void Open_Goal_Explanation() {

@@ -1,4 +1,5 @@
 #include "frame/screens/master_canvas.h"
+#include "frame/texts/master_loc.h"
 #include "journeys/journey.h"
 #include "records/info_activity_feedback_save.h"
 #include "stores/database_ab_setup.h"
@@ -18,6 +19,8 @@ using testing::Not;
 using testing::SizeIs;
 
 constexpr int pack = 101;
+// The first tile that a couple sees after the welcome: three cards for one partner, then one together.
+constexpr int first_pack = 122;
 constexpr int spinner_game = 155;
 constexpr int countdown_game = 156;
 constexpr int exercise = 201;
@@ -92,32 +95,51 @@ TEST_F(Play_Journey, An_exercise_waits_in_the_Continue_section_and_starts_over_a
     EXPECT_EQ(Latest_Rating(), -1);
 }
 
-TEST_F(Play_Journey, The_turn_passes_with_every_step_and_a_card_keeps_its_names) {
+// Only a card current for the first time passes the turn; drawn again, on the way back, forward again or in
+// another language, a card's line names the partner its text first spoke to.
+TEST_F(Play_Journey, A_card_drawn_again_names_the_partner_it_first_named) {
     Start();
-    const auto cards = Cards(pack);
+    const auto cards = Cards(first_pack);
     for (const auto& card : cards) {
         card->str_Main_Description_Loc = "{p_me} on {p_babe}";
-        card->str_Type_Turn = "";
     }
-    cards[0]->str_Type_Turn = "Together";
-    cards[3]->str_Card_Type = "Choice";
-    Begin(pack);
-    EXPECT_THAT(driver->Texts(), ElementsAre("Together", testing::AnyOf("Maya on Tom", "Tom on Maya"), "Next"));
+    ASSERT_EQ(cards.at(3)->str_Type_Turn, "Together");
+    cards.at(5)->str_Card_Type = "Choice";
+    Begin(first_pack);
 
-    Tap("Card_Next");
     const bool maya_begins = driver->Texts().at(0) == "Maya’s turn";
     const std::string first = maya_begins ? "Maya" : "Tom";
     const std::string second = maya_begins ? "Tom" : "Maya";
-    EXPECT_THAT(driver->Texts(), ElementsAre(first + "’s turn", first + " on " + second, "Next"));
-    Tap("Card_Previous");
-    Tap("Card_Next");
-    EXPECT_THAT(driver->Texts(), ElementsAre(second + "’s turn", first + " on " + second, "Next"));
-    Tap("Card_Next");
-    EXPECT_THAT(driver->Texts(), ElementsAre(first + "’s turn", first + " on " + second, "Next"));
+    const std::vector<std::vector<std::string>> drawn{{first + "’s turn", first + " on " + second, "Next"},
+                                                      {second + "’s turn", second + " on " + first, "Next"},
+                                                      {first + "’s turn", first + " on " + second, "Next"},
+                                                      {"Together", first + " on " + second, "Next"},
+                                                      {second + "’s turn", second + " on " + first, "Next"}};
+    const auto expect_card = [&](int index) { EXPECT_EQ(driver->Texts(), drawn.at(index)) << "card " << index + 1; };
+    const auto step = [&](const char* command, int from, int to) {
+        for (int index = from; index != to;) {
+            index += from < to ? 1 : -1;
+            Tap(command);
+            expect_card(index);
+        }
+    };
+    expect_card(0);
+    step("Card_Next", 0, 3);
+    step("Card_Previous", 3, 0);
+
+    auto& loc = phone.Get<Master_Loc>();
+    loc.Try_Set_Language("Italian");
+    Wait(0.2);
+    EXPECT_EQ(driver->Texts().at(0), first + ", tocca a te");
+    loc.Try_Set_Language("English");
+    Wait(0.2);
+    expect_card(0);
+    step("Card_Next", 0, 4);
 
     Tap("Card_Next");
-    EXPECT_FALSE(Offers("Card_Next"));
-    Tap("Card_Previous");
+    EXPECT_THAT(driver->Texts(), ElementsAre(first + "’s turn")) << "a new card passes the turn on";
+    EXPECT_FALSE(Offers("Card_Next")) << "a choice card";
+    step("Card_Previous", 5, 4);
     EXPECT_TRUE(Offers("Card_Next"));
 }
 

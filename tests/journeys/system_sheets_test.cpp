@@ -72,22 +72,7 @@ TEST_P(System_Sheets_Journey, Each_fits_the_smallest_screen_answers_and_hands_th
 
 INSTANTIATE_TEST_SUITE_P(, System_Sheets_Journey, testing::Values("German", "French", "Polish"));
 
-class System_Sheets_Ring : public With_Sheets, public Journey {
-protected:
-    // Another window takes the focus, as a click on it would, and gives it back.
-    void Switch_Windows() {
-        QWindow other;
-        other.resize(100, 100);
-        other.show();
-        other.requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
-        driver->Settle();
-        other.hide();
-        driver->Get_Window().requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&driver->Get_Window()));
-        Wait(0.5);
-    }
-};
+class System_Sheets_Ring : public With_Sheets, public Journey {};
 
 // A sheet keeps the ring on the control that Tab reached while another window has the focus, as the
 // app's own screens do, and Return there presses what the ring shows.

@@ -167,6 +167,12 @@ private:
 
 TEST_F(Toolkit_Journey, Fields_keep_to_their_limits_and_follow_the_rules) {
     Open();
+    // The limit counts UTF-16 units, and what goes over it is cut at a whole character.
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"Zoë 💛 😀😀", "Zoë 💛 😀"}, {"Zoë 💛 a👍🏽", "Zoë 💛 a"}, {"Zoë 💛 ane\u0301", "Zoë 💛 an"}}) {
+        driver->Type(typed);
+        EXPECT_EQ(gallery->name.Get_Text(), kept) << typed;
+    }
     driver->Type("Zoë 💛 and more");
     EXPECT_EQ(gallery->name.Get_Text(), "Zoë 💛 and");
     EXPECT_THAT(driver->Texts(), Contains("0"));
@@ -175,7 +181,17 @@ TEST_F(Toolkit_Journey, Fields_keep_to_their_limits_and_follow_the_rules) {
     driver->Type("One\nTwo\nThree\nFour\n" + std::string(200, 'x'), 1);
     EXPECT_EQ(gallery->message.Get_Text().size(), 200U);
     EXPECT_EQ(gallery->fader->Get_Opacity(), 1);
+    driver->Type(std::string(199, 'x') + "😀", 1);
+    EXPECT_EQ(gallery->message.Get_Text(), std::string(199, 'x'));
     Look();
+
+    // Typed texts fill a text's places as they stand, in one pass.
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{{"$&", "{1}"}, {"{1}", "$'"}}) {
+        gallery->name.Set_Text(first);
+        gallery->message.Set_Text(second);
+        Wait(0.1);
+        EXPECT_THAT(driver->Texts(), Contains("Between " + first + " and " + second));
+    }
 
     gallery->name.Set_Text("");
     gallery->message.Set_Text("");

@@ -14,7 +14,7 @@ public:
     [[nodiscard]] bool Exists(std::string_view) const override { return false; }
     [[nodiscard]] platform::Read_Result Read(std::string_view) const override { return {}; }
     [[nodiscard]] platform::Failure Rename(std::string_view, std::string_view) override { return "unused"; }
-    [[nodiscard]] platform::Failure Write(std::string_view, std::string_view content) override {
+    [[nodiscard]] platform::Save_Failure Write(std::string_view, std::string_view content) override {
         if (written.empty()) {
             began.count_down();
             let_go.wait();

@@ -12,10 +12,13 @@
 #include <cerrno>
 #include <climits>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
 using namespace platform::desktop;
+using platform::Save_Problem;
+using platform::Save_Trouble;
 namespace fs = std::filesystem;
 using testing::AnyOf;
 using testing::ElementsAre;
@@ -27,7 +30,7 @@ constexpr std::string_view new_text = "the new one";
 // A real folder behind a disk that takes four bytes at a time and fails one chosen call.
 class Safe_Save : public testing::Test {
 protected:
-    platform::Failure Save_Failing(std::size_t failing_call, int error) {
+    platform::Save_Failure Save_Failing(std::size_t failing_call, int error) {
         EXPECT_FALSE(Write_File(path, old_text, log));
         calls.clear();
         const auto fails = [&](const char* call) {
@@ -76,10 +79,19 @@ TEST_F(Safe_Save, Every_Failure_Is_Reported_And_Leaves_The_Old_File_Or_The_New) 
         const std::string failed = failing_call < rename_call    ? "write " + temporary + ":"
                                    : failing_call == rename_call ? path.string() + " with " + temporary + ":"
                                                                  : "sync " + folder.Path().string() + ":";
-        EXPECT_THAT(Save_Failing(failing_call, ENOSPC),
-                    testing::Optional(testing::AllOf(HasSubstr(failed), HasSubstr("No space left"))));
-        EXPECT_EQ(Saved(), failing_call <= rename_call ? old_text : new_text);
-        EXPECT_EQ(File_Count(), 1);
+        // And says what the couple could do about it.
+        for (const auto& [error, words, trouble] : {std::tuple{ENOSPC, "No space left", Save_Trouble::Disk_Full},
+                                                    {EDQUOT, "quota exceeded", Save_Trouble::Disk_Full},
+                                                    {EACCES, "Permission denied", Save_Trouble::Not_Writable},
+                                                    {EROFS, "Read-only file system", Save_Trouble::Not_Writable},
+                                                    {EIO, "Input/output error", Save_Trouble::Other}}) {
+            EXPECT_THAT(Save_Failing(failing_call, error),
+                        testing::Optional(testing::AllOf(
+                            testing::Field(&Save_Problem::reason, testing::AllOf(HasSubstr(failed), HasSubstr(words))),
+                            testing::Field(&Save_Problem::trouble, trouble))));
+            EXPECT_EQ(Saved(), failing_call <= rename_call ? old_text : new_text);
+            EXPECT_EQ(File_Count(), 1);
+        }
     }
 }
 
@@ -154,7 +166,8 @@ TEST_F(Safe_Save, What_Cannot_Be_Moved_Aside_From_The_Temporary_Name_Is_Logged_A
     const fs::path longest = folder.Path() / std::string(NAME_MAX - std::string_view(".tmp").size(), 'p');
     const fs::path temporary = longest.string() + ".tmp";
     fs::create_directory(temporary);
-    EXPECT_THAT(Write_File(longest, new_text, log), testing::Optional(HasSubstr("write " + temporary.string())));
+    EXPECT_THAT(Write_File(longest, new_text, log),
+                testing::Optional(testing::Field(&Save_Problem::reason, HasSubstr("write " + temporary.string()))));
     EXPECT_THAT(log.lines, ElementsAre("cannot move aside " + temporary.string() + ": File name too long"));
     EXPECT_TRUE(fs::is_directory(temporary));
     EXPECT_FALSE(fs::exists(longest));

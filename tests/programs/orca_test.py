@@ -122,28 +122,56 @@ WALK = [
          afresh=True),
 ]
 
+# The tab bar, the languages and a quiz from home, after a welcome walked as above.
+TABS_AND_A_QUIZ = [step for step in WALK[:WALK.index(next(step for step in WALK if step.name == "The gift opens home")) + 1]
+                   if not step.afresh] + [
+    # The arrows go from tab to tab, as in a desktop's tab list.
+    Step("The tab bar", ["to:Settings page tab"], heard=[r"^Settings page tab\.$"]),
+    Step("Left goes to the tab before", ["Left"], heard=[r"^Score page tab\.$"]),
+    Step("Right comes back, and Return opens it", ["Right", "Return"],
+         heard=[r"^Settings page tab\.$", r"^Settings heading\.$"]),
+    # A language whose own name is its English one says it once.
+    Step("The languages", ["to:Language", "Return", "to:English"],
+         heard=[r"^Language heading\.$", r"^English\.$", r"^selected radio button$"], unheard=[r"radio button English"]),
+    Step("Back home", ["Escape", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"]),
+    # A tile says what it is, and whether it is new, as its badge does.
+    Step("A quiz's tile", ["to:Quiz."], heard=[r" push button\.$", r"^(New, )?Quiz\.$"]),
+    Step("Its cover", ["Return"], heard=[r" heading\.$"]),
+    Step("Its first statement", ["to:Start", "Return"], heard=[r" heading\.$", r"\w"]),
+    # Whose turn it is, with the answer in the words of the labels, then all of them; not a share of the way.
+    Step("The quiz's scale", ["to:slider"], heard=[r"^Maya’s turn: \w.* slider \d+\.$", r"^\w+.*, \w+.*\.$"],
+         unheard=[r"slider 0\.\d", r"^0\.\d$"]),
+    Step("The arrows move it in words", ["Right"], heard=[r"^Maya’s turn: \w"]),
+    Step("End and Home go to its ends", ["End", "Home"], heard=[r"^Maya’s turn: \w", r"^Maya’s turn: \w"]),
+    Step("On to its end", ["to:Next"] + ["Return"] * 11, heard=[r" heading\.$"] * 11),
+    # The result is heard with whose it is and what it says, not as its heading alone.
+    Step("Its result", ["Return", "sleep:7"], heard=[r" heading\.$", r"^Maya, here is your result\. \w.{40,}"]),
+    Step("The screens after it, to home", ["to:Continue", "Return"], heard=[r"heading\."]),
+]
+
 
 class First_Evening_Heard(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        if listen.missing():
-            raise unittest.SkipTest("Orca cannot run here: this machine lacks " + ", ".join(listen.missing()))
-        cls.folder = Path(tempfile.mkdtemp(prefix="settee-orca-"))
-        cls.desktop = listen.Desktop(cls.folder)
-        try:
-            cls.desktop.start([BIN / "settee", "--data", cls.folder / "data"])
-        except listen.Unavailable as reason:
-            shutil.rmtree(cls.folder, ignore_errors=True)
-            raise unittest.SkipTest(f"Orca cannot run here: {reason}") from None
+    """Each walk has a desktop and a couple of its own, from their first start."""
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.desktop.stop()
+    def setUp(self):
+        if listen.missing():
+            self.skipTest("Orca cannot run here: this machine lacks " + ", ".join(listen.missing()))
+        self.folder = Path(tempfile.mkdtemp(prefix="settee-orca-"))
+        self.desktop = listen.Desktop(self.folder)
+        try:
+            self.desktop.start([BIN / "settee", "--data", self.folder / "data"])
+        except listen.Unavailable as reason:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.skipTest(f"Orca cannot run here: {reason}")
+        self.addCleanup(self.leave)
+
+    def leave(self):
+        self.desktop.stop()
         # SETTEE_KEEP_DESKTOP keeps the folder: what Orca said (speech.log) and why (orca-debug*.txt).
         if os.environ.get("SETTEE_KEEP_DESKTOP"):
-            print(f"Orca's desktop was in {cls.folder}", file=sys.stderr)
+            print(f"Orca's desktop was in {self.folder}", file=sys.stderr)
         else:
-            shutil.rmtree(cls.folder, ignore_errors=True)
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def press(self, keys):
         """Presses the step's keys and answers what Orca said meanwhile, from the start of the desktop on the
@@ -198,8 +226,14 @@ class First_Evening_Heard(unittest.TestCase):
         return self.desktop.keys("KP_Add KP_Add", quiet=1.5)
 
     def test_a_first_evening_by_keyboard_is_heard_as_it_is(self):
+        self.walk(WALK)
+
+    def test_the_tab_bar_the_languages_and_a_quiz_are_heard_as_they_are(self):
+        self.walk(TABS_AND_A_QUIZ)
+
+    def walk(self, steps):
         self.started = False
-        for step in WALK:
+        for step in steps:
             heard = self.press(step.keys)
             # What Orca said at each step, which tells where a walk that fails went.
             print(f"{step.name}: {heard}", file=sys.stderr, flush=True)

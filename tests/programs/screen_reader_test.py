@@ -576,7 +576,9 @@ class Screen_Reader(unittest.TestCase):
         result = reader.focused[-1]
         self.assertEqual((result.getRoleName(), result.name), ("heading", "Your check-in"), reader.describe())
         self.assertIn("focused", reader.states(result))
-        score = next(a.name for a in reader.shown() if a.name.isdigit())
+        # The score is heard with the scale it is on, as one text.
+        score = next(a.name for a in reader.shown() if a.name.endswith(" out of 100")).removesuffix(" out of 100")
+        self.assertTrue(score.isdigit(), score)
         groups = [name for name in ["Going well", "Worth some care", "Seen differently"]
                   if name in [a.name for a in reader.shown()]]
         self.assertIn("Seen differently", groups)

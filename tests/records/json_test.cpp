@@ -293,7 +293,7 @@ TEST(Record_Json, A_Cut_File_Is_Refused_And_A_Damaged_One_Is_Refused_Or_Readable
     std::mt19937 random(1);
     for (std::size_t index = 0; index < full_profile.size(); ++index) {
         List<Info_Profile> list;
-        ASSERT_TRUE(Read_Json(full_profile.substr(0, index), List_Ref(list))) << index;
+        ASSERT_TRUE(Read_Json(full_profile.substr(0, index), List_Ref(list)).problem) << index;
         ASSERT_TRUE(list.empty());
 
         constexpr std::string_view damage = "{}[]\",:\\0e-\xFF";

@@ -31,24 +31,27 @@ TEST_F(Content_Store, A_Saved_Copy_Wins_Whole_Even_An_Empty_One) {
     phone.files.contents[file] = R"({"databaseInfoThreshold":[]})";
     EXPECT_THAT(Load_Thresholds().Get_List_Info(), IsEmpty());
     EXPECT_THAT(phone.log.lines, IsEmpty());
+
+    // A copy that names no list holds none, as a remote setting that empties a list leaves it.
+    for (const std::string empty : {"{}", R"({"databaseInfoThreshold":null,"databaseInfoCard":[{"int_ID":9}]})"}) {
+        phone.log.lines.clear();
+        phone.files.contents[file] = empty;
+        EXPECT_THAT(Load_Thresholds().Get_List_Info(), IsEmpty()) << empty;
+        EXPECT_EQ(phone.files.contents[file], empty);
+        EXPECT_THAT(phone.log.lines, ElementsAre(HasSubstr(file + " names no list"))) << empty;
+    }
+    EXPECT_THAT(phone.files.write_counts, IsEmpty());
 }
 
 TEST_F(Content_Store, A_Saved_Copy_That_Is_Broken_Or_Unreadable_Gives_Way_To_The_Built_In_One) {
     phone.files.contents[file] = R"({"databaseInfoThreshold":[{"int_ID":9},{"int_)";
     EXPECT_THAT(Ids(Load_Thresholds().Get_List_Info()), ElementsAre(1, 2, 1));
 
-    // Parsed, but holding nothing: without its list the app would have no content.
-    for (const auto* empty : {"{}", R"({"databaseInfoThreshold":null,"databaseInfoCard":[{"int_ID":9}]})"}) {
-        phone.files.contents[file] = empty;
-        EXPECT_THAT(Ids(Load_Thresholds().Get_List_Info()), ElementsAre(1, 2, 1)) << empty;
-    }
-
     phone.files.contents[file] = "{}";
     phone.files.reads_fail = true;
     EXPECT_THAT(Ids(Load_Thresholds().Get_List_Info()), ElementsAre(1, 2, 1));
 
-    EXPECT_THAT(phone.log.lines, ElementsAre(HasSubstr(file), HasSubstr(file + ": it holds no list"),
-                                             HasSubstr(file + ": it holds no list"), HasSubstr(file)));
+    EXPECT_THAT(phone.log.lines, ElementsAre(HasSubstr(file), HasSubstr(file)));
     EXPECT_THAT(phone.files.write_counts, IsEmpty());
 }
 

@@ -82,9 +82,10 @@ platform::Read_Result Files::Read(std::string_view name) const {
                       : platform::Read_Result{Status::Read, found->second};
 }
 
-platform::Failure Files::Write(std::string_view name, std::string_view content) {
+platform::Save_Failure Files::Write(std::string_view name, std::string_view content) {
     if (writes_fail) {
-        return "No space left on device";
+        return platform::Save_Problem{
+            trouble == platform::Save_Trouble::Disk_Full ? "No space left on device" : "Permission denied", trouble};
     }
     contents[std::string(name)] = content;
     ++write_counts[std::string(name)];

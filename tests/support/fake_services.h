@@ -44,13 +44,15 @@ class Files final : public platform::Files {
 public:
     [[nodiscard]] bool Exists(std::string_view name) const override { return contents.contains(name); }
     [[nodiscard]] platform::Read_Result Read(std::string_view name) const override;
-    [[nodiscard]] platform::Failure Write(std::string_view name, std::string_view content) override;
+    [[nodiscard]] platform::Save_Failure Write(std::string_view name, std::string_view content) override;
     [[nodiscard]] platform::Failure Rename(std::string_view from, std::string_view to) override;
 
     std::map<std::string, std::string, std::less<>> contents;
     std::map<std::string, int, std::less<>> write_counts;
     bool reads_fail = false;
     bool writes_fail = false;
+    // Why they fail.
+    platform::Save_Trouble trouble = platform::Save_Trouble::Disk_Full;
 };
 
 // The shipped content, with single files replaced: `replaced["Files/File_Card.txt"] = ...`.

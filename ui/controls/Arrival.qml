@@ -50,11 +50,13 @@ Item {
         settling.restart();
     }
 
-    // Where the focus is at rest or on a control that can be tapped, a new subject takes it; a control
-    // of another kind, such as an answer scale, keeps it.
+    // Where the focus is at rest, on a control that can be tapped or on none, as after the control that
+    // had it went with what it stood on, a new subject takes it; a control of another kind, such as an
+    // answer scale, keeps it.
     function arriveAtSubject() {
         const control = Window.activeFocusItem;
-        if (shown && page.activeFocus && (control === restA || control === restB || control instanceof Tap))
+        if (shown && page.activeFocus && (control === restA || control === restB || control === page ||
+                                          control instanceof Tap))
             arrive();
     }
 
@@ -75,7 +77,7 @@ Item {
         next.standsFor = standIn(settling.standsFor);
         next.ringed = next.standsFor !== null && settling.ringed;
         next.said = heard;
-        next.told = subject;
+        next.told = told();
         resting = next;
         next.focus = true;
     }
@@ -86,8 +88,14 @@ Item {
     function retell() {
         if (!settling.running) {
             resting.said = heard;
-            resting.told = subject;
+            resting.told = told();
         }
+    }
+
+    // What is heard after the name: the subject, unless the name already says it, as a card's text does
+    // where no turn line names the page.
+    function told(): string {
+        return subject !== heard ? subject : "";
     }
 
     onHeardChanged: retelling.restart()

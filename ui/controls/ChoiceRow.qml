@@ -26,7 +26,8 @@ Tap {
     on: chosen
     heardAs: multiple ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: text + (rank > 0 ? ", " + Loc.format("Achievement-Detail_Value", rank, Math.max(rank, picks)) : "")
-    Accessible.description: refused ? refusal : detail
+    // A detail that only says the name again, as English's English name, is not heard twice.
+    Accessible.description: refused ? refusal : detail !== text ? detail : ""
     onClicked: if (!chosen && refusal !== "") answer.restart()
     onChosenChanged: refused = false
     onActiveFocusChanged: refused = false

@@ -21,6 +21,9 @@ T.ComboBox {
     property real listHeight: aid && aid.listHeight > 0 ? aid.listHeight : 7 * 48
     // A row was chosen as the list closes: the box then has the focus, as after a choice by keyboard.
     property bool chosen: false
+    // The choice that the arrows made while the list was closed, which a reader says of the box in focus:
+    // it says nothing of a combo box's own new text. Gone as the focus leaves, so that it is not heard twice.
+    property string toldChoice
 
     function reportWidth() {
         if (longest.text)
@@ -36,6 +39,7 @@ T.ComboBox {
     model: element.options
     displayText: element.options[element.value] ?? ""
     Accessible.name: label
+    Accessible.description: toldChoice
     Accessible.onPressAction: if (!popup.visible && visible && enabled) popup.open()
     Keys.onPressed: event => {
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !popup.visible) {
@@ -55,9 +59,13 @@ T.ComboBox {
         }
     }
     onActivated: row => {
-        chosen = true;
+        if (popup.visible)
+            chosen = true;
+        else
+            toldChoice = element.options[row] ?? "";
         element.report("value", row);
     }
+    onActiveFocusChanged: if (!activeFocus) toldChoice = ""
 
     // A new list of options resets the row, so a plain binding would not hold.
     Binding on currentIndex { value: box.count > 0 ? box.element.value : -1; delayed: true }
@@ -124,6 +132,7 @@ T.ComboBox {
         margins: 8
         padding: 4
         background: FieldFrame {}
+        onOpened: box.toldChoice = ""
         // Closed, it hands the reader back to the box, which kept the keyboard or, after a row was
         // chosen by pointer, takes it; what the pointer touched outside keeps it.
         onClosed: {

@@ -30,6 +30,13 @@ T.Slider {
     stepSize: positions > 1 ? 1 / (positions - 1) : 0
     snapMode: T.Slider.SnapAlways
     onMoved: element.report("value", value)
+    // Home and End go to the first and the last position, as the arrows go one step.
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Home && event.key !== Qt.Key_End)
+            return;
+        event.accepted = true;
+        element.report("value", event.key === Qt.Key_Home ? from : to);
+    }
     Accessible.name: heading && valueWords ? heading + ": " + valueWords : heading || valueWords
     Accessible.description: words.filter(word => word !== "").join(", ")
 

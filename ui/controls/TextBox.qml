@@ -52,8 +52,9 @@ FieldFrame {
             onActiveFocusChanged: box.element.report("editing", activeFocus)
             onTextChanged: {
                 const excess = box.element.limit > 0 ? length - box.element.limit : 0;
+                // What was just typed or pasted loses its end, a whole character at a time.
                 if (excess > 0)
-                    remove(Math.max(0, cursorPosition - excess), Math.max(excess, cursorPosition));
+                    remove(Shell.characterStart(text, cursorPosition - excess), Math.max(excess, cursorPosition));
                 else
                     box.element.report("text", text);
             }

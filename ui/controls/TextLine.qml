@@ -18,7 +18,6 @@ T.TextField {
     rightPadding: 16
     verticalAlignment: TextInput.AlignVCenter
     text: element.text
-    maximumLength: element.limit > 0 ? element.limit : 32767
     color: Theme.ink
     selectionColor: Theme.lilac
     selectedTextColor: Theme.ink
@@ -28,7 +27,14 @@ T.TextField {
     Accessible.name: example
     // The example shows only while the field is empty, and is heard only then, where it is not the name.
     Accessible.description: !text && Accessible.name !== example ? example : ""
-    onTextEdited: element.report("text", text)
+    onTextEdited: {
+        // The limit counts UTF-16 units, as the field's own would, but that one would cut an emoji in
+        // two. What was just typed or pasted loses its end instead, a whole character at a time.
+        const excess = element.limit > 0 ? length - element.limit : 0;
+        if (excess > 0)
+            remove(Shell.characterStart(text, cursorPosition - excess), cursorPosition);
+        element.report("text", text);
+    }
     onActiveFocusChanged: element.report("editing", activeFocus)
     onAccepted: frame.goOn(field)
     // Enter held down moves on once, and presses nothing in the field it has moved to.

@@ -9,6 +9,11 @@ Card {
 
     spacing: 12
 
+    // A reader hears each reminder's day and time with the reminder's name, as two of them stand on one page.
+    function named(what: string): string {
+        return row.view.header.text ? row.view.header.text + ": " + what : what;
+    }
+
     Tap {
         id: toggle
 
@@ -73,14 +78,14 @@ Card {
         Dropdown {
             element: row.view.day
             aid: row.view.dayAid
-            label: Loc.text("Notifications_Day")
+            label: row.named(Loc.text("Notifications_Day"))
         }
         Dropdown {
             Layout.fillWidth: row.width < 320 && row.view.day.active
             Layout.preferredWidth: 128
             element: row.view.hour
             aid: row.view.hourAid
-            label: Loc.text("Notifications_Hour")
+            label: row.named(Loc.text("Notifications_Hour"))
         }
     }
 }

@@ -14,7 +14,11 @@ Item {
     implicitHeight: 220
     visible: element.active
     Accessible.role: Accessible.Chart
-    Accessible.name: newest.date.text
+    // Heard as one: the newest result with its day and the scale it is on. The numbers beside the lines and
+    // the marker's captions only show it.
+    Accessible.name: newest.result.active && newest.result.text !== ""
+                     ? newest.date.text + ": " + newest.result.text + " " + Loc.text("Score-Finished_Out_Of")
+                     : newest.date.text
 
     Item {
         id: area
@@ -39,6 +43,7 @@ Item {
                     element: bar.view.number
                     size: Theme.tiny
                     lineHeight: 1
+                    Accessible.ignored: true
                 }
 
                 Picture {
@@ -66,6 +71,7 @@ Item {
                 element: graph.newest.date
                 size: Theme.tiny
                 lineHeight: 1
+                Accessible.ignored: true
             }
         }
 
@@ -103,6 +109,7 @@ Item {
                 size: Theme.small
                 font.weight: Font.Bold
                 lineHeight: 1
+                Accessible.ignored: true
             }
         }
     }

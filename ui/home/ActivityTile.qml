@@ -9,12 +9,16 @@ Tap {
     readonly property color ink: view.name.color
     readonly property real inset: 14
     readonly property real textWidth: width - 2 * inset
+    // As its full bar shows.
+    readonly property bool done: view.progress.active && view.progress.fill >= 1
 
     implicitWidth: 156
     implicitHeight: 200
     command: view.command
     text: view.name.text
-    Accessible.description: tile.view.type.text + (tile.view.counter.text ? ", " + tile.view.counter.text : "")
+    // Heard after its name: whether it is new, what it is, and whether it is done.
+    Accessible.description: [tile.view.newLabel.active ? tile.view.newLabel.description.text : "", tile.view.type.text,
+                             tile.view.counter.text, tile.done ? Loc.text("System_Done") : ""].filter(part => part !== "").join(", ")
 
     background: Rectangle {
         radius: tile.radius

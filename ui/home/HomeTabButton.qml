@@ -17,9 +17,21 @@ Tap {
     heardAs: Accessible.PageTab
     Accessible.selectable: true
     Accessible.selected: chosen
+    Keys.onLeftPressed: event => moveAlong(event, -1)
+    Keys.onRightPressed: event => moveAlong(event, 1)
     // The buttons stand side by side, and a long name fills its own: the ring reaches a little into
     // the gap beside the next name, and the name keeps clear of the ring.
     ringOutset: 2
+
+    // As in a desktop's tab list, the arrows go from tab to tab, round from the last to the first, and
+    // Return or Space opens the one reached.
+    function moveAlong(event, step) {
+        const tabs = Array.from(parent.children).filter(tab => tab instanceof HomeTabButton && tab.visible);
+        event.accepted = true;
+        const at = tabs.indexOf(button);
+        if (at >= 0)
+            tabs[(at + step + tabs.length) % tabs.length].forceActiveFocus(Qt.TabFocusReason);
+    }
 
     Rectangle {
         x: Math.round((button.width - width) / 2)

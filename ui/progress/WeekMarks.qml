@@ -4,19 +4,21 @@ import QtQuick.Layouts
 import Settee
 
 // The seven day marks of a Streak_Week, Sunday first. They only show: a reader hears the row as one
-// text, the days done, and no mark takes focus.
+// text, the days done by their whole names, as a reader would read "Wed" as a word, and no mark takes focus.
 Item {
     id: marks
 
     required property var week
     readonly property var dayNames: Loc.text("Streak_Day_Names").split(",")
+    readonly property list<string> heardKeys: ["Notifications_Sunday", "Notifications_Monday", "Notifications_Tuesday",
+        "Notifications_Wednesday", "Notifications_Thursday", "Notifications_Friday", "Notifications_Saturday"]
     readonly property int size: Math.min(40, width / 7 - 4)
     readonly property string heard: {
         const done = [];
         for (let i = 0; i < days.count; ++i) {
             const day = days.itemAt(i) as WeekDay;
             if (day && day.view.on)
-                done.push(dayNames[i] ?? "");
+                done.push(Loc.text(heardKeys[i]));
         }
         return done.length > 0 ? Loc.text("System_Done") + ": " + done.join(", ") : "";
     }

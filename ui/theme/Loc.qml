@@ -8,8 +8,9 @@ QtObject {
         return key ? Shell.lookUp(key, Shell.textRevision) : "";
     }
 
-    // The text with {0}, {1}, … given the values in their order.
+    // The text with {0}, {1}, … given the values in their order, in one pass: a value is shown as it
+    // stands, whatever braces or dollar signs it holds.
     function format(key, ...values) {
-        return values.reduce((said, value, index) => said.replace("{" + index + "}", value), text(key));
+        return Shell.format(text(key), values.map(value => String(value)));
     }
 }

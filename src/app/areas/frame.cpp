@@ -14,6 +14,7 @@
 #include "frame/texts/master_language.h"
 #include "frame/texts/master_loc.h"
 #include "frame/texts/specific_language.h"
+#include "frame/toast/master_save_notice.h"
 #include "frame/toast/master_toast.h"
 #include "frame/toast/specific_toast.h"
 #include "frame/toolkit/graph_parts.h"
@@ -42,6 +43,7 @@ void Add_Frame_Basics(engine::World& world, Master_Canvas& screens) {
 
 void Add_Frame(engine::World& world, Master_Canvas& screens) {
     world.Add<Master_Application_Quit>();
+    world.Add<Master_Save_Notice>();
     world.Add<Master_Canvas_Flow>();
     world.Add<Master_Inputfield_Raise>();
     world.Add<Master_Ios_ATT>();

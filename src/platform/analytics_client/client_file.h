@@ -34,9 +34,9 @@ public:
         if (!std::exchange(_changed, false)) {
             return;
         }
-        const Failure failure = _files.Write(_name, make_content());
+        const Save_Failure failure = _files.Write(_name, make_content());
         if (failure && !_failing) {
-            _log.Write("analytics: " + *failure);
+            _log.Write("analytics: " + failure->reason);
         }
         _failing = failure.has_value();
     }

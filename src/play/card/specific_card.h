@@ -33,6 +33,8 @@ public:
     void Try_Canvas_Click(std::string_view command) override;
 
     [[nodiscard]] const Shared<Info_Card_Usable>& Get_Info() const { return Info_Card_Usable_; }
+    // Empty until a pack's card is first current.
+    [[nodiscard]] const std::optional<Partner_Names>& Get_Names() const { return _names; }
     // The text to share.
     [[nodiscard]] const std::string& Get_Card_Description_WithLoc() const { return _str_Card_Description_WithLoc; }
 

@@ -95,10 +95,12 @@ void Master_Pack_Play::Update_Visual() {
     const int index = _deck.Get_Index();
     const int last = _deck.Get_Count() - 1;
     const auto card = _deck.Get_Current_Info();
+    const auto view = _deck.Get_Current();
 
     _run.Set_Index(std::min(index, last));
     _bar.Move_To(index, _deck.Get_Count());
-    _turn->Update_Visual(card.get());
+    // A card drawn again speaks to the partner it spoke to the first time.
+    _turn->Update_Visual(card.get(), view && view->Get_Names() ? &*view->Get_Names() : nullptr);
     _tmp_Button_Next.Set_Text(Master_Loc_->Get_Value(index >= last ? "Pack-Play_Finish"_loc : "Pack-Play_Next"_loc));
     _obj_Button_Next.Set_Active(card && !engine::Same_Lowered(card->str_Card_Type, "Choice"));
     _obj_Button_Previous.Set_Active(index > 0);

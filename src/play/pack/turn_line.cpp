@@ -15,10 +15,11 @@ void Turn_Line::Enable_Initiate(const Info_Activity& activity) {
     Specific_Description_Countdown_->Update_Game_Visual(activity.bln_Use_Dark_Mode);
 }
 
-void Turn_Line::Update_Visual(const Info_Card* card) {
+void Turn_Line::Update_Visual(const Info_Card* card, const Partner_Names* names) {
     const Turn turn = card ? Get_Turn(*card) : Turn::Nobody;
     if (turn == Turn::Portfolio) {
-        _str_Last_Known_Portfolio = Master_Portfolio_->Get_Portfolio_Other(_str_Last_Known_Portfolio);
+        _str_Last_Known_Portfolio =
+            names ? names->me : Master_Portfolio_->Get_Portfolio_Other(_str_Last_Known_Portfolio);
     }
     Specific_Description_Countdown_->Set_Active(turn == Turn::Countdown);
     Specific_Description_Countdown_->Start_Countdown(turn == Turn::Countdown);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/toolkit/specific_description_countdown.h"
+#include "play/card/partner_names.h"
 #include "records/fwd.h"
 
 namespace settee {
@@ -15,8 +16,9 @@ public:
 
     // Nobody has the turn after this.
     void Enable_Initiate(const Info_Activity& activity);
-    // Null for no card. Each call with a card for one partner passes the turn to the other.
-    void Update_Visual(const Info_Card* card);
+    // Null for no card. A card for one partner that is current for the first time passes the turn to the
+    // other; one that is current again, and so holds the names it took then, gives it back to its "{p_me}".
+    void Update_Visual(const Info_Card* card, const Partner_Names* names = nullptr);
 
     [[nodiscard]] const std::string& Get_Current_Portfolio() const { return _str_Last_Known_Portfolio; }
 

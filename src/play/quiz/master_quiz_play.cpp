@@ -1,6 +1,7 @@
 #include "play/quiz/master_quiz_play.h"
 
 #include "analytics/master_mixpanel.h"
+#include "engage/names/master_portfolio.h"
 #include "frame/clock/master_timer.h"
 #include "frame/texts/master_loc.h"
 #include "home/master_home_screen.h"
@@ -64,6 +65,8 @@ void Master_Quiz_Play::Begin_Activity_Save() {
 
 void Master_Quiz_Play::Update_Visual_Specific() {
     _tmp_Title.Set_Text(Master_Loc_->Get_Value(Info_Activity_->str_Name_Loc));
+    _turn.Set(Master_Loc_->Format("Pack-Play_Description_Turn"_loc,
+                                  {Master_Portfolio_->Get_Portfolio_Name_ViaID(Master_Quiz::int_Portfolio_ID)}));
     if (Get_Is_On_Card()) {
         Info_Quiz_Card_Active_ = _lst_Info_Quiz_Card[static_cast<std::size_t>(Get_Index())];
         const Info_Quiz_Card& card = *Info_Quiz_Card_Active_;

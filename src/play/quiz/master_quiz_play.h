@@ -17,6 +17,7 @@ class Database_Quiz_Card;
 class Database_Quiz_Feedback;
 class Master_Quiz;
 class Master_Quiz_Finished;
+class Master_Portfolio;
 
 class Master_Quiz_Play final : public Scale_Play {
 public:
@@ -48,10 +49,13 @@ private:
     engine::Ref<Database_Quiz_Feedback> Database_Quiz_Feedback_{this};
     engine::Ref<Master_Quiz> Master_Quiz_{this};
     engine::Ref<Master_Quiz_Finished> Master_Quiz_Finished_{this};
+    engine::Ref<Master_Portfolio> Master_Portfolio_{this};
 
     Play_Colors _colors{this, "colors"};
     engine::Child<Quiz_Scale> _scale{this, "scale", [this] { Try_Update_Button_Next_Blocker(); }};
     engine::Element _obj_Button_Next_Blocker{this, "blocker", false};
+    // Whose turn it is, which no line shows: a reader hears it with the answer.
+    engine::Property<std::string> _turn{this, "turn"};
 
     Shared<Info_Activity> Info_Activity_;
     // Null for a quiz that no tile has shown yet.

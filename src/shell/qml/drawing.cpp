@@ -112,7 +112,7 @@ QSGNode* Drawing::updatePaintNode(QSGNode* old_node, UpdatePaintNodeData* /*data
 
 void Drawing::componentComplete() {
     QQuickItem::componentComplete();
-    _package = &Shell::Of(*qmlEngine(this)).Get_World().Get_Platform().package;
+    _package = &Shell::Of(*qmlEngine(this)).Get_Package();
     Redraw();
 }
 

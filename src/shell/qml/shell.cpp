@@ -1,14 +1,20 @@
 #include "shell/qml/shell.h"
 
+#include "engine/text.h"
 #include "engine/world.h"
+#include "platform/platform.h"
 #include "shell/bridge/view_proxy.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QQmlEngine>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -79,8 +85,20 @@ void Shell::send(QQuickItem* item, const QString& command) const {
 }
 
 QString Shell::lookUp(const QString& key, int /*revision*/) const {
-    const auto& lookup = _world->Get_Translator().lookup;
+    const auto& lookup = _world ? _world->Get_Translator().lookup : _lookup;
     return lookup ? QString::fromStdString(lookup(key.toStdString())) : key;
+}
+
+QString Shell::format(const QString& text, const QStringList& values) const {
+    std::vector<std::string> kept;
+    kept.reserve(static_cast<std::size_t>(values.size()));
+    std::ranges::transform(values, std::back_inserter(kept), &QString::toStdString);
+    const std::vector<std::string_view> arguments(kept.begin(), kept.end());
+    return QString::fromStdString(engine::Format(text.toStdString(), arguments));
+}
+
+const platform::Package& Shell::Get_Package() const {
+    return _world ? _world->Get_Platform().package : *_package;
 }
 
 QUrl Shell::viewUrl(const QString& name) const {
@@ -97,6 +115,12 @@ void Shell::hearFocus(QQuickItem* item) const {
     QAccessible::updateAccessibility(&state);
     QAccessibleEvent focus(item, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+}
+
+int Shell::characterStart(const QString& text, int position) const {
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    graphemes.setPosition(std::clamp(position, 0, static_cast<int>(text.size())));
+    return graphemes.isAtBoundary() ? graphemes.position() : static_cast<int>(graphemes.toPreviousBoundary());
 }
 
 void Shell::arrange(QQuickItem* item) const {

@@ -9,8 +9,16 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace engine {
 class World;
+}
+
+namespace platform {
+class Package;
 }
 
 namespace shell {
@@ -35,6 +43,12 @@ public:
 
     void Set_World(engine::World& world) { _world = &world; }
     [[nodiscard]] engine::World& Get_World() const { return *_world; }
+    // For a window that stands with no world behind it: where its texts and drawings come from.
+    void Set_Standalone(std::function<std::string(std::string_view key)> lookup, const platform::Package& package) {
+        _lookup = std::move(lookup);
+        _package = &package;
+    }
+    [[nodiscard]] const platform::Package& Get_Package() const;
     // Answers whether the root is another one now.
     bool Set_Root(QObject* root);
     void Redraw_Texts();
@@ -53,9 +67,15 @@ public:
     Q_INVOKABLE void send(QQuickItem* item, const QString& command) const;
     // The revision only makes a binding depend on the language; see Loc.qml.
     Q_INVOKABLE QString lookUp(const QString& key, int revision) const;
+    // The text with {0}, {1}, … filled in one pass, as the rules fill theirs: a value is never read as
+    // a place to fill. A text whose braces do not match its values is answered as it stands.
+    Q_INVOKABLE QString format(const QString& text, const QStringList& values) const;
     Q_INVOKABLE QUrl viewUrl(const QString& name) const;
     // For a screen that builds its items as they come into sight, and so must know where they are.
     Q_INVOKABLE void arrange(QQuickItem* item) const;
+    // Where the character that holds the position begins: a grapheme, as a reader sees one, such as a
+    // letter with its accents or an emoji with its skin tone. A field that must lose part of a text cuts there.
+    Q_INVOKABLE int characterStart(const QString& text, int position) const;
     // Tells assistive technology that the item is where a reader's focus now is, while the keyboard's
     // stays where it was: the open list of a dropdown leaves it on the box as its arrows move a row.
     Q_INVOKABLE void hearFocus(QQuickItem* item) const;
@@ -71,6 +91,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     engine::World* _world = nullptr;
+    std::function<std::string(std::string_view key)> _lookup;
+    const platform::Package* _package = nullptr;
     QPointer<QObject> _root;
     System_Sheets* _sheets = nullptr;
     int _text_revision = 0;

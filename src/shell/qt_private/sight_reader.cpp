@@ -169,6 +169,25 @@ void Tell_Selection(QAccessibleInterface* parent) {
     }
 }
 
+// The handler that was there before this one, which gets every event in place of Qt's bridge.
+QAccessible::UpdateHandler& Earlier() {
+    static QAccessible::UpdateHandler earlier = nullptr;
+    return earlier;
+}
+
+// Hands the event on as if no handler of ours were there.
+void Pass_To_Earlier(QAccessibleEvent* event) {
+    if (Earlier()) {
+        Earlier()(event);
+        return;
+    }
+    // With no handler, Qt hands the event to its own bridge to the reader. Whatever handler stands on
+    // top, this one or one installed later that hands its events here, is put back after.
+    const QAccessible::UpdateHandler top = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(top);
+}
+
 void Pass_On(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     // Qt 6.4 tells a new name or description with the object's own path where the text belongs, so a
@@ -179,6 +198,9 @@ void Pass_On(QAccessibleEvent* event) {
             Send_Text(bus, event->accessibleInterface(),
                       type == QAccessible::NameChanged ? QAccessible::Name : QAccessible::Description);
         }
+        if (Earlier()) {
+            Earlier()(event);
+        }
         return;
     }
     // A bar's new value is left untold. A reader says it at once, as a bare "60 percent" out of the blue, and
@@ -187,10 +209,8 @@ void Pass_On(QAccessibleEvent* event) {
         event->accessibleInterface()->role() == QAccessible::ProgressBar) {
         return;
     }
-    // Qt's own bridge to the reader takes the event first: with no handler Qt hands it there.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&Pass_On);
+    // What was there before takes the event first.
+    Pass_To_Earlier(event);
     if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
         Tell_Sight(event->accessibleInterface(), true);
     } else if (type == QAccessible::StateChanged &&
@@ -263,7 +283,7 @@ void Tell_Readers_Of_Places(QObject* object) {
 
 void Tell_Readers_Of_Sight() {
     static const bool installed = [] {
-        QAccessible::installUpdateHandler(&Pass_On);
+        Earlier() = QAccessible::installUpdateHandler(&Pass_On);
         QAccessible::installFactory(&Watch);
         return true;
     }();

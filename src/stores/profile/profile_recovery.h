@@ -27,7 +27,7 @@ public:
         bool is_recovered = false;
     };
 
-    Profile_Recovery(const Master_JSON& json, const platform::Platform& platform) : _json(json), _platform(platform) {}
+    Profile_Recovery(Master_JSON& json, const platform::Platform& platform) : _json(json), _platform(platform) {}
 
     // Nothing when there is neither a sound profile nor a sound copy. Throws std::runtime_error when a
     // file is there but cannot be read or moved aside, since going on would overwrite it.
@@ -37,7 +37,7 @@ private:
     [[nodiscard]] std::optional<List<Info_Profile>> Read_Or_Move_Aside(const std::string& name) const;
     void Move_Aside(const std::string& name) const;
 
-    const Master_JSON& _json;
+    Master_JSON& _json;
     const platform::Platform& _platform;
 };
 

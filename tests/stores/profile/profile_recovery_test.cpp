@@ -31,6 +31,24 @@ TEST_F(Recovery, EveryDamagedProfileIsKeptAndTheCopyTakesOver) {
     }
 }
 
+TEST_F(Recovery, AStrayByteOrALoneSurrogateCostsACharacterAndNotTheProfile) {
+    const std::string kept = disk[file];
+    const std::string language = R"("str_Language_Pref":"French")";
+    ASSERT_NE(kept.find(language), std::string::npos);
+    // A Latin-1 "ë" written by another program, a bit flipped on the disk, an escape of half a pair.
+    for (const std::string stray : {"Fr\xEBnch", "Fr\xE5nch", "Fr\\ud83dnch"}) {
+        std::string damaged = kept;
+        damaged.replace(damaged.find(language), language.size(), R"("str_Language_Pref":")" + stray + R"(")");
+        disk[file] = disk["File_Profile.txt.copy"] = damaged;
+        Database_Profile& profile = Start();
+        EXPECT_EQ(profile.Get_Language(), "Fr\uFFFDnch") << stray;
+        profile.Try_Save_File();
+        EXPECT_EQ(On_Disk().str_Language_Pref, "Fr\uFFFDnch") << stray;
+    }
+    EXPECT_FALSE(disk.contains("File_Profile.txt.damaged-1"));
+    EXPECT_FALSE(disk.contains("File_Profile.txt.copy.damaged-1"));
+}
+
 TEST_F(Recovery, ARunThatEndedJustAfterMovingTheProfileAsideLosesNothing) {
     disk.erase(file);
     EXPECT_EQ(Start().Get_Language(), "French");

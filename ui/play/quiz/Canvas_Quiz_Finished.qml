@@ -8,6 +8,8 @@ ResultPage {
     readonly property bool roomy: height > 660
 
     loadingKey: "Quiz-Finished_Loading"
+    // Heard with the result's heading: whose it is, and what it says.
+    subject: view.result.active ? [view.whose.text, view.description.text].filter(text => text !== "").join(". ") : ""
     loadingSprite: view.illustration.sprite
     loadingTint: view.colors.color
     secondAction: QuietButton { label: page.view.retake; command: "Retake" }

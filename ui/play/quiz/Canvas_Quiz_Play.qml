@@ -15,14 +15,15 @@ ScalePlayPage {
         QuizScrollbar {
             element: page.answer.steps
             visible: element.active && !page.answer.isSlider
-            Accessible.name: page.view.statement.text
+            heading: page.view.turn
+            words: page.view.words
         },
         StepScale {
             Layout.leftMargin: Math.max(0, page.column / 2 - inset)
             Layout.rightMargin: Layout.leftMargin
             element: page.answer.steps
             visible: element.active && page.answer.isSlider
-            heading: page.view.statement.text
+            heading: page.view.turn
             words: page.view.words
         },
         ScaleBoxes { element: page.answer.boxes }

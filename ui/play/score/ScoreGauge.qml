@@ -72,6 +72,8 @@ Item {
         size: gauge.result.hasNeedle ? Theme.display : 1.6 * Theme.display
         font.weight: Font.Bold
         lineHeight: 1
+        // Heard as one with the scale it is on: "47 out of 100".
+        Accessible.name: text + " " + unit.text
     }
 
     Caption {
@@ -79,5 +81,6 @@ Item {
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
         key: "Score-Finished_Out_Of"
+        Accessible.ignored: true
     }
 }

@@ -55,7 +55,7 @@ Failure Autostart::Set(bool wanted, Log& log) const {
         return std::nullopt;
     }
     fs::create_directories(_path.parent_path(), error);
-    return Write_File(_path, _entry, log);
+    return Reason_Of(Write_File(_path, _entry, log));
 }
 
 } // namespace platform::desktop

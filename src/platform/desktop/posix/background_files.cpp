@@ -5,7 +5,7 @@ namespace platform::desktop {
 Background_Files::Background_Files(Files& files)
     : _files(files), _worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
-Failure Background_Files::Write(std::string_view name, std::string_view content) {
+Save_Failure Background_Files::Write(std::string_view name, std::string_view content) {
     const std::scoped_lock lock(_mutex);
     _waiting[std::string(name)] = content;
     _changed.notify_all();
@@ -25,7 +25,7 @@ void Background_Files::Work(const std::stop_token& stop) {
         const auto file = _waiting.extract(_waiting.begin());
         _writing = true;
         lock.unlock();
-        Failure outcome = _files.Write(file.key(), file.mapped());
+        Save_Failure outcome = _files.Write(file.key(), file.mapped());
         lock.lock();
         _writing = false;
         _outcomes[file.key()] = std::move(outcome);

@@ -18,7 +18,7 @@ public:
 
     // Returns at once; of several contents that wait for one name, only the last is written.
     // The failure it reports is that of the name's last finished write.
-    [[nodiscard]] Failure Write(std::string_view name, std::string_view content) override;
+    [[nodiscard]] Save_Failure Write(std::string_view name, std::string_view content) override;
 
     // These wait until everything has been written, and so does the destructor.
     [[nodiscard]] bool Exists(std::string_view name) const override { return Settled().Exists(name); }
@@ -35,7 +35,7 @@ private:
     mutable std::mutex _mutex;
     mutable std::condition_variable_any _changed;
     std::map<std::string, std::string> _waiting;
-    std::map<std::string, Failure> _outcomes;
+    std::map<std::string, Save_Failure> _outcomes;
     bool _writing = false;
     // Last, so that it has ended before the rest goes.
     std::jthread _worker;

@@ -23,6 +23,21 @@ std::string Last_Error(std::string_view action, const fs::path& path) {
     return std::string("cannot ").append(action) + " " + path.string() + ": " + reason;
 }
 
+// A save that failed with the error that errno holds.
+Save_Problem Failed_Save(std::string_view action, const fs::path& path) {
+    const int error = errno;
+    Save_Problem problem{.reason = Last_Error(action, path)};
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: problem.trouble = Save_Trouble::Disk_Full; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: problem.trouble = Save_Trouble::Not_Writable; break;
+    default: break;
+    }
+    return problem;
+}
+
 bool Write_All(const Descriptor& file, std::string_view content, const Disk_Calls& disk) {
     while (!content.empty()) {
         const ssize_t written = disk.write(file.Get(), content.data(), content.size());
@@ -35,11 +50,11 @@ bool Write_All(const Descriptor& file, std::string_view content, const Disk_Call
     return true;
 }
 
-Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls::Real()) {
+Save_Failure Sync_Folder_Of(const fs::path& file, const Disk_Calls& disk = Disk_Calls::Real()) {
     const Descriptor folder(disk.open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
     // Some file systems cannot sync a folder, and say so with EINVAL.
     if (!folder.Is_Open() || (disk.sync(folder.Get()) != 0 && errno != EINVAL)) {
-        return Last_Error("sync", file.parent_path());
+        return Failed_Save("sync", file.parent_path());
     }
     return std::nullopt;
 }
@@ -66,7 +81,7 @@ fs::path Made_Folder(const fs::path& path) {
         fs::permissions(folder, fs::perms::owner_all, error);
     }
     if (error) {
-        throw std::runtime_error("cannot make the data folder " + folder.string() + ": " + error.message());
+        throw Folder_Not_Writable("cannot make the data folder " + folder.string() + ": " + error.message(), folder);
     }
     return folder;
 }
@@ -130,22 +145,22 @@ Disk_Calls Disk_Calls::Real() {
     return {.open = Open, .write = ::write, .sync = ::fsync, .close = ::close, .rename = ::rename};
 }
 
-Failure Write_File(const fs::path& path, std::string_view content, Log& log, const Disk_Calls& disk) {
+Save_Failure Write_File(const fs::path& path, std::string_view content, Log& log, const Disk_Calls& disk) {
     const fs::path temporary = path.string() + ".tmp";
     Clear_Temporary(temporary, log);
     // O_EXCL makes a new file or fails, and so never opens what stands at the name: not where a link
     // points, and not a pipe that would wait for a reader.
     Descriptor file(disk.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL));
     if (!file.Is_Open()) {
-        return Last_Error("write", temporary);
+        return Failed_Save("write", temporary);
     }
     if (!Write_All(file, content, disk) || disk.sync(file.Get()) != 0 || disk.close(file.Release()) != 0) {
-        Failure failure = Last_Error("write", temporary);
+        Save_Problem failure = Failed_Save("write", temporary);
         ::unlink(temporary.c_str());
         return failure;
     }
     if (disk.rename(temporary.c_str(), path.c_str()) != 0) {
-        Failure failure = Last_Error("replace " + path.string() + " with", temporary);
+        Save_Problem failure = Failed_Save("replace " + path.string() + " with", temporary);
         ::unlink(temporary.c_str());
         return failure;
     }
@@ -256,7 +271,7 @@ Data_Folder::Data_Folder(const fs::path& path, Log& log)
         throw Folder_In_Use("Settee is already running on " + _path.string());
     }
     if (!_lock.Is_Held() || ::access(_path.c_str(), W_OK) != 0) {
-        throw std::runtime_error(Last_Error("write to the data folder", _path));
+        throw Folder_Not_Writable(Last_Error("write to the data folder", _path), _path);
     }
 }
 
@@ -274,7 +289,7 @@ Failure Data_Folder::Rename(std::string_view from, std::string_view to) {
     if (::rename((_path / from).c_str(), (_path / to).c_str()) != 0) {
         return Last_Error("rename", _path / from);
     }
-    return Sync_Folder_Of(_path / to);
+    return Reason_Of(Sync_Folder_Of(_path / to));
 }
 
 } // namespace platform::desktop

@@ -35,8 +35,8 @@ struct Disk_Calls {
 
 // Temporary file, checked write, sync, rename, sync of the folder. A file that a killed save left at
 // the temporary name is removed; whatever else stands there is moved aside and logged.
-[[nodiscard]] Failure Write_File(const std::filesystem::path& path, std::string_view content, Log& log,
-                                 const Disk_Calls& disk = Disk_Calls::Real());
+[[nodiscard]] Save_Failure Write_File(const std::filesystem::path& path, std::string_view content, Log& log,
+                                      const Disk_Calls& disk = Disk_Calls::Real());
 
 // Renames what stands at the path to the first free name of `path.damaged-1`, `path.damaged-2`, ...
 // and answers that name, or nothing with errno set.
@@ -76,21 +76,30 @@ struct Folder_In_Use : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The folder cannot be made, or this program may not write there: it is on a disk that can only be
+// read, or it is another user's.
+struct Folder_Not_Writable : std::runtime_error {
+    Folder_Not_Writable(const std::string& reason, std::filesystem::path folder)
+        : std::runtime_error(reason), path(std::move(folder)) {}
+
+    std::filesystem::path path;
+};
+
 class Data_Folder final : public Files {
 public:
     // $XDG_DATA_HOME/settee, or the same below the home folder.
     [[nodiscard]] static std::filesystem::path Default_Path();
 
-    // Makes the folder when it is missing. Throws std::runtime_error when it cannot be written, and
-    // Folder_In_Use when another start holds it. What a write has to say goes to the log, also from a
-    // thread that writes in the background.
+    // Makes the folder when it is missing. Throws Folder_Not_Writable when it cannot be written,
+    // Folder_In_Use when another start holds it, and std::runtime_error when it cannot be locked. What a
+    // write has to say goes to the log, also from a thread that writes in the background.
     Data_Folder(const std::filesystem::path& path, Log& log);
 
     [[nodiscard]] const std::filesystem::path& Get_Path() const { return _path; }
 
     [[nodiscard]] bool Exists(std::string_view name) const override;
     [[nodiscard]] Read_Result Read(std::string_view name) const override { return Read_File(_path / name); }
-    [[nodiscard]] Failure Write(std::string_view name, std::string_view content) override {
+    [[nodiscard]] Save_Failure Write(std::string_view name, std::string_view content) override {
         return Write_File(_path / name, content, _log);
     }
     [[nodiscard]] Failure Rename(std::string_view from, std::string_view to) override;

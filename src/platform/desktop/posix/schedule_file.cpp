@@ -38,7 +38,7 @@ std::optional<Schedule> Schedule_File::Change(const std::function<void(Schedule&
     Schedule schedule = saved;
     change(schedule);
     if (schedule != saved) {
-        Report(Write_File(_folder / name, To_Json(schedule), _log));
+        Report(Reason_Of(Write_File(_folder / name, To_Json(schedule), _log)));
     }
     Report(_autostart.Set(schedule.Has_Pending(), _log));
     return schedule;

@@ -40,7 +40,7 @@ std::string Load_Device_Id(Files& files, Log& log) {
     }
     // An id that is there but cannot be read just now is kept for the next start.
     const Failure failure =
-        saved.status == Read_Result::Status::Failed ? saved.text : files.Write(file_name, id + '\n');
+        saved.status == Read_Result::Status::Failed ? saved.text : Reason_Of(files.Write(file_name, id + '\n'));
     if (failure) {
         log.Write(*failure);
     }
