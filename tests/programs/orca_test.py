@@ -94,7 +94,7 @@ WALK = [
     Step("Its first statement", ["to:Start", "Return"], heard=[r"^Weekly check-in heading\.$"], unheard=[BARE]),
     Step("Its statements", ["to:Next", "until:I had space for my own things"], unheard=[BARE]),
     Step("Its result", ["to:Finish", "Return", "sleep:7"], heard=[r"^Your check-in heading\.$", r" out of 100\."]),
-    Step("The result reads as a new Orca reads it", ["review"], heard=[r"^\d+$", r"^out of 100$"], afresh=True),
+    Step("The result reads as a new Orca reads it", ["review"], heard=[r"^\d+ out of 100$"], afresh=True),
 
     # The question of the day, from home.
     Step("Home again", ["chain:page tab", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"],
