@@ -60,7 +60,8 @@ WALK = [
 
     # A pack, from its cover to its end.
     Step("A pack's cover", ["to:Questions, 16 cards.", "Return"], heard=[r" heading\.$"]),
-    Step("Its first card", ["to:Start", "Return"], heard=[r"’s turn heading\.$"], unheard=[BARE]),
+    # Which pack comes first, and so whose turn its first card is, depends on the day.
+    Step("Its first card", ["to:Start", "Return"], heard=[r"(’s turn|^Together) heading\.$"], unheard=[BARE]),
     Step("Its bar is read with what it measures", ["review"], heard=[r"Progress 0 %"], unheard=[r"progress bar"]),
     Step("Its cards, one by one, to its end", ["to:Next", "until:Nicely done", "sleep:1"],
          heard=[r"’s turn heading\.$"] * 8 + [r"^Nicely done, Maya and Tom! heading\.$"], unheard=[BARE]),
