@@ -21,4 +21,11 @@ std::string Tenths_Text(float amount, const platform::Device& device) {
     return Amount_Text(amount, device) + (is_whole ? device.Get_Decimal_Separator() + "0" : "");
 }
 
+std::string_view Counted_Key(const Counted_Keys& keys, float amount) {
+    if (amount == 1) {
+        return keys.one;
+    }
+    return amount == std::floor(amount) ? keys.whole : keys.part;
+}
+
 } // namespace settee

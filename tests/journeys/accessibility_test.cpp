@@ -5,6 +5,10 @@
 #include "journeys/journey.h"
 #include "progress/achievement/master_achievement.h"
 #include "progress/achievement/master_achievement_earned.h"
+#include "progress/achievement/master_achievement_list.h"
+#include "progress/achievement/triggers.h"
+#include "progress/summary/master_progress_summary.h"
+#include "stores/database_activity.h"
 #include "stores/database_card.h"
 #include "support/pack_play.h"
 
@@ -483,6 +487,37 @@ TEST_F(Accessibility_After_Welcome, A_second_achievement_after_a_first_is_heard_
     const std::string second = Focus_Heard();
     EXPECT_THAT(second, testing::HasSubstr(" | New achievement. "));
     EXPECT_NE(second, first);
+}
+
+// A time is heard with its unit where the screen shows a bare amount: on an achievement's detail and in the summary
+// after play. A tile, whose amount is heard nowhere, says the tiers it has reached.
+TEST_F(Accessibility_After_Welcome, An_achievement_that_counts_time_is_heard_with_its_unit) {
+    const QString sofa = QStringLiteral("A dent in the sofa");
+    const auto named = [this, &sofa](const std::string& command) -> QAccessibleInterface& {
+        const auto targets = With_Command(command);
+        const auto found = std::ranges::find_if(
+            targets, [&](QQuickItem* item) { return Reader(*item).text(QAccessible::Name) == sofa; });
+        EXPECT_NE(found, targets.end()) << command;
+        return Reader(found == targets.end() ? *targets.at(0) : **found);
+    };
+    phone.Get<settee::Master_Achievement>().Try_Trigger_Achievement_WithAmount(
+        settee::trigger::Daily_Pack_Score_Duration, 720);
+    phone.Get<settee::Master_Progress_Summary>().Open_Canvas(
+        phone.Get<settee::Database_Activity>().Get_Info_ViaID(101));
+    Wait(1);
+    ASSERT_EQ(phone.Top_Screen(), "Canvas_Progress_Summary");
+    EXPECT_EQ(named("Open_Information").text(QAccessible::Description).toStdString(), "0.2 of 1 hour");
+
+    Home_Through_The_Chain();
+    phone.Get<settee::Master_Achievement_List>().Open_Canvas();
+    Wait(1);
+    EXPECT_EQ(named("Open_Detail").text(QAccessible::Description).toStdString(), "Stars: 0 of 4");
+    Tap("Open_Detail", sofa.toStdString());
+    const auto shown = drive::Shown_Items(driver->Get_Window().contentItem(), [](const QQuickItem& item) {
+        return item.property("text").toString() == QStringLiteral("0.2 of 1.0");
+    });
+    ASSERT_EQ(shown.size(), 1U) << "the screen keeps its bare amount";
+    EXPECT_EQ(Reader(*shown[0]).text(QAccessible::Name).toStdString(), "0.2 of 1 hour");
 }
 
 // Nothing is said twice: an exercise's card, with no turn line to name the page, is its name alone; a language

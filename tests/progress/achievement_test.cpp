@@ -1,3 +1,4 @@
+#include "frame/texts/master_loc.h"
 #include "progress/achievement/master_achievement_detail.h"
 #include "progress/achievement/master_achievement_earned.h"
 #include "progress/achievement/master_achievement_list.h"
@@ -139,6 +140,36 @@ TEST_F(Achievement, DurationsAreShownRoundedUpToATenth) {
     }
     phone.device.decimal_separator = ",";
     EXPECT_EQ(Achievements().Try_Convert_Amount_To_String(Save(1), 7200), "2,0");
+}
+
+// The screen has no room for a unit, so a reader hears one, in the form that the threshold's number takes: Polish
+// counts "z 1 godziny", "z 5 godzin", but a fraction as a part of one, "z 1,5 godziny".
+TEST_F(Achievement, ATimeIsHeardWithItsUnitInTheFormOfItsNumber) {
+    Launch_With({Definition(1, trigger::Daily_Pack_Score_Duration, {3600, 18000}),
+                 Definition(2, trigger::Pack_Duration_Finish, {60, 2700}),
+                 Definition(3, trigger::Daily_Pack_Score_Duration, {5400}), Definition(4, "Any", {5})});
+    Fire(trigger::Daily_Pack_Score_Duration, 720);
+    Fire(trigger::Pack_Duration_Finish, 654);
+    Fire("Any", 2);
+    const std::vector<std::tuple<std::string, int, std::string, std::string>> cases{
+        {"English", 3, "0.2 of 1.5", "0.2 of 1.5 hours"},
+        {"English", 2, "10.9 of 45.0", "10.9 of 45 minutes"},
+        {"English", 4, "2 of 5", "2 of 5"},
+        {"Polish", 3, "0.2 z 1.5", "0.2 z 1.5 godziny"},
+        {"Polish", 2, "10.9 z 45.0", "10.9 z 45 minut"},
+        {"German", 2, "10.9 von 45.0", "10.9 von 45 Minuten"},
+    };
+    for (const auto& [language, id, shown, heard] : cases) {
+        phone.Get<Master_Loc>().Try_Set_Language(language);
+        EXPECT_EQ(Achievements().Get_Progress_Text(Save(id)), shown);
+        EXPECT_EQ(Achievements().Get_Progress_Heard(Save(id)), heard);
+    }
+    phone.Get<Master_Loc>().Try_Set_Language("Polish");
+    phone.device.decimal_separator = ",";
+    EXPECT_EQ(Achievements().Get_Progress_Heard(Save(1)), "0,2 z 1 godziny");
+    Fire(trigger::Daily_Pack_Score_Duration, 3600);
+    EXPECT_EQ(Achievements().Get_Progress_Text(Save(1)), "1,2 z 5,0");
+    EXPECT_EQ(Achievements().Get_Progress_Heard(Save(1)), "1,2 z 5 godzin");
 }
 
 TEST_F(Achievement, ATileFollowsItsSaveAndTheDetailStopsAtTheLastTier) {

@@ -21,5 +21,10 @@ Prompt {
     TierStars { badge: prompt.badge; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: -8 }
     Label { element: prompt.view.description; tone: Theme.mutedInk; centered: true }
     Bar { element: prompt.view.bar; implicitHeight: 12; Layout.topMargin: 8; Accessible.name: prompt.badge.title.text }
-    Label { element: prompt.view.value; centered: true; font.weight: Font.DemiBold }
+    Label {
+        element: prompt.view.value
+        centered: true
+        font.weight: Font.DemiBold
+        Accessible.name: prompt.view.valueHeard.text
+    }
 }

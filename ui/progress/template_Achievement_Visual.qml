@@ -11,6 +11,8 @@ ProgressCard {
 
     command: "Open_Detail"
     text: badge.title.text
+    // The tiers reached, as the detail has them: the amount on the tile is a bare number.
+    Accessible.description: Loc.format("Achievement-Stars", badge.reached, badge.tiers)
     color: earned ? badge.background.color : Theme.card
     implicitHeight: 152
     padding: 6

@@ -21,8 +21,8 @@ Item {
         width: row.width
         command: "Open_Information"
         text: row.title
-        // The amount, "1 of 5", or for the streak the days done, so that the row is heard whole.
-        Accessible.description: row.isStreak ? marks.heard : row.view.amount.text
+        // The amount, "1 of 5" or "0.2 of 1 hour", or for the streak the days done, so that the row is heard whole.
+        Accessible.description: row.isStreak ? marks.heard : row.view.amountHeard.text
         color: row.isGoal ? Theme.sage : Theme.card
         verticalPadding: row.isGoal ? 16 : 12
         leftPadding: 12

@@ -9,7 +9,31 @@
 #include "stores/database_template.h"
 #include "stores/profile/database_profile.h"
 
+#include <array>
+
 namespace settee {
+
+// A trigger that counts seconds, the unit that they are shown in, and its name as a reader hears it.
+struct Time_Unit {
+    std::string_view trigger;
+    float seconds;
+    Counted_Keys heard;
+};
+
+namespace {
+
+constexpr std::array time_units{
+    Time_Unit{trigger::Daily_Pack_Score_Duration,
+              seconds_per_hour,
+              {"Achievement-Detail_Value_Hour"_loc, "Achievement-Detail_Value_Hours"_loc,
+               "Achievement-Detail_Value_Hours_Part"_loc}},
+    Time_Unit{trigger::Pack_Duration_Finish,
+              seconds_per_minute,
+              {"Achievement-Detail_Value_Minute"_loc, "Achievement-Detail_Value_Minutes"_loc,
+               "Achievement-Detail_Value_Minutes_Part"_loc}},
+};
+
+} // namespace
 
 void Master_Achievement::Enable_Initiate() {
     Try_Clear_Achievement_Made_Progress();
@@ -143,24 +167,46 @@ float Master_Achievement::Try_Convert_Requirement_Amount(const Save& save, float
     return _counts.Get_Activity_Count(achievement.info->str_Trigger).value_or(threshold);
 }
 
+const Time_Unit* Master_Achievement::Get_Time_Unit(const Save& save) const {
+    const auto definition = Bind(save).info;
+    if (!definition) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(
+        time_units, [&](const Time_Unit& unit) { return engine::Same_Name(definition->str_Trigger, unit.trigger); });
+    return found == time_units.end() ? nullptr : &*found;
+}
+
+float Master_Achievement::Try_Convert_Amount(const Save& save, float amount) const {
+    const Time_Unit* unit = Get_Time_Unit(save);
+    return unit && amount != 0 ? Round_Up_To_Tenths(amount, unit->seconds) : amount;
+}
+
 std::string Master_Achievement::Try_Convert_Amount_To_String(const Save& save, float amount) const {
     const auto& device = Get_Platform().device;
-    if (const auto definition = Bind(save).info; definition && amount != 0) {
-        if (engine::Same_Name(definition->str_Trigger, trigger::Daily_Pack_Score_Duration)) {
-            return Tenths_Text(Round_Up_To_Tenths(amount, seconds_per_hour), device);
-        }
-        if (engine::Same_Name(definition->str_Trigger, trigger::Pack_Duration_Finish)) {
-            return Tenths_Text(Round_Up_To_Tenths(amount, seconds_per_minute), device);
-        }
-    }
-    return Amount_Text(amount, device);
+    const float shown = Try_Convert_Amount(save, amount);
+    return Get_Time_Unit(save) && amount != 0 ? Tenths_Text(shown, device) : Amount_Text(shown, device);
 }
 
 std::string Master_Achievement::Get_Progress_Text(const Save& save) const {
-    const float last = Get_Requirement_Amount(save, Bind(save).Get_Tier_Count() - 1);
     return Master_Loc_->Format("Achievement-Detail_Value"_loc,
-                               {Try_Convert_Amount_To_String(save, std::min(last, save->flt_Value_Current)),
+                               {Try_Convert_Amount_To_String(save, Get_Progress_Value(save)),
                                 Try_Convert_Amount_To_String(save, Get_Requirement_Amount_Next(save))});
+}
+
+std::string Master_Achievement::Get_Progress_Heard(const Save& save) const {
+    const Time_Unit* unit = Get_Time_Unit(save);
+    if (!unit) {
+        return Get_Progress_Text(save);
+    }
+    const auto& device = Get_Platform().device;
+    const float value = Try_Convert_Amount(save, Get_Progress_Value(save));
+    const float next = Try_Convert_Amount(save, Get_Requirement_Amount_Next(save));
+    return Master_Loc_->Format(Counted_Key(unit->heard, next), {Amount_Text(value, device), Amount_Text(next, device)});
+}
+
+float Master_Achievement::Get_Progress_Value(const Save& save) const {
+    return std::min(Get_Requirement_Amount(save, Bind(save).Get_Tier_Count() - 1), save->flt_Value_Current);
 }
 
 Master_Achievement::Save Master_Achievement::Dev_Get_Random_Info_Achievement_Save() const {

@@ -11,6 +11,7 @@ class Database_Achievement;
 class Database_Template;
 class Master_Loc;
 struct Achievement_Binding;
+struct Time_Unit;
 
 class Master_Achievement final : public engine::Component {
 public:
@@ -54,6 +55,8 @@ public:
     [[nodiscard]] std::string Try_Convert_Amount_To_String(const Save& save, float amount) const;
     // "3 of 5": the value, up to the last threshold, against the next threshold.
     [[nodiscard]] std::string Get_Progress_Text(const Save& save) const;
+    // The same as a reader hears it: a time with its unit, "0.2 of 1 hour", where the screen has no room for one.
+    [[nodiscard]] std::string Get_Progress_Heard(const Save& save) const;
     [[nodiscard]] float Try_Migration_Amount(std::string_view name) const {
         return _counts.Get_Amount_From_History(name);
     }
@@ -64,6 +67,10 @@ private:
     void Try_Add_Missing_Saves(const List<Info_Achievement>& definitions);
     [[nodiscard]] Achievement_Binding Bind(const Save& save) const;
     [[nodiscard]] float Get_Requirement_Amount(const Save& save, int tier) const;
+    [[nodiscard]] const Time_Unit* Get_Time_Unit(const Save& save) const;
+    // Seconds in the unit they are shown in, rounded up to a tenth; any other amount as it is.
+    [[nodiscard]] float Try_Convert_Amount(const Save& save, float amount) const;
+    [[nodiscard]] float Get_Progress_Value(const Save& save) const;
 
     engine::Ref<Database_Achievement> Database_Achievement_{this};
     engine::Ref<Database_Profile> Database_Profile_{this};

@@ -47,6 +47,7 @@ void Master_Achievement_Detail::Try_Update_Visual() {
     _badge->Update_Visual(_achievement);
     _tmp_Description.Set_Text(Master_Loc_->Format(_achievement.info->str_Description_Detail_Loc, {next_text}));
     _tmp_Value_Current.Set_Text(Master_Achievement_->Get_Progress_Text(save));
+    _tmp_Value_Heard.Set_Text(Master_Achievement_->Get_Progress_Heard(save));
     Image_Fill_.Set_Fill(next > 0 ? save->flt_Value_Current / next : 1);
 }
 

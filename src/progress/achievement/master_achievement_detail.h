@@ -35,6 +35,8 @@ private:
     engine::Child<Achievement_Badge> _badge{this, "badge"};
     engine::Text _tmp_Description{this, "description"};
     engine::Text _tmp_Value_Current{this, "value"};
+    // The value as a reader hears it, with its unit.
+    engine::Text _tmp_Value_Heard{this, "valueHeard"};
     engine::Image Image_Fill_{this, "bar"};
     Achievement_Binding _achievement;
     // As it stood at the opening; the closing reports the same.

@@ -25,6 +25,7 @@ void Specific_Progress_Visual::Enable_Initiate(const Specific_Activity_Goal& goa
     _goal_looks->Set_Active(true);
     _goal_looks->Show(Get_Goal_Band(current));
     _tmp_Amount.Set_Text(goal.Get_Points_Text());
+    _tmp_Amount_Heard.Set_Text(goal.Get_Points_Text());
     Start_Filling(goal.Get_Has_Progression_Made_Goal() ? goal.Get_Goal_Points_Percent_Previous() : 0, current);
 }
 
@@ -44,6 +45,7 @@ void Specific_Progress_Visual::Enable_Initiate(const Shared<Info_Achievement_Sav
         return threshold > 0 ? std::clamp(value / threshold, 0.0f, 1.0f) : 1;
     };
     _tmp_Amount.Set_Text(Master_Achievement_->Get_Progress_Text(save));
+    _tmp_Amount_Heard.Set_Text(Master_Achievement_->Get_Progress_Heard(save));
     Start_Filling(share(save->flt_Value_Previous), _achievement.Get_Is_Complete() ? 1 : share(save->flt_Value_Current));
 }
 

@@ -50,6 +50,8 @@ private:
     engine::Child<Celebration> _celebration{this, "celebration"};
     engine::Image Image_Fill_{this, "bar", false};
     engine::Text _tmp_Amount{this, "amount"};
+    // The amount as a reader hears it, with its unit.
+    engine::Text _tmp_Amount_Heard{this, "amountHeard"};
 
     Shared<Info_Activity> Info_Activity_WeeklyGoal_;
     Achievement_Binding _achievement;
