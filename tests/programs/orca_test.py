@@ -98,8 +98,9 @@ WALK = [
     Step("The result reads as a new Orca reads it", ["review"], heard=[r"^\d+ out of 100$"], afresh=True),
 
     # The question of the day, from home.
-    Step("Home again", ["chain:page tab", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"],
-         unheard=[BARE]),
+    # The check-in added to the time spent together, which is heard with its unit.
+    Step("Home again", ["chain:page tab", "to:This week page tab", "Return"],
+         heard=[r"\d of 1 hour\.$", r"^This week heading\.$"], unheard=[BARE, r" of 1\.0\.$"]),
     Step("The question of the day", ["to:of the day.", "Return", "sleep:1"], heard=[r" heading\.$"]),
     Step("What the question added up to", ["to:We liked it", "Return", "sleep:2"], heard=[r"^Time well spent dialog"],
          unheard=[BARE]),
