@@ -13,6 +13,7 @@
 #include "support/pack_play.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -465,6 +466,93 @@ TEST_F(Accessibility_After_Welcome, A_new_tile_says_so) {
     const auto old = std::ranges::find_if_not(tiles, is_new);
     ASSERT_NE(old, tiles.end());
     EXPECT_FALSE(Reader(**old).text(QAccessible::Description).contains(QStringLiteral("New")));
+}
+
+// What a reader says as the focus moves, as Orca does: the name of each object that takes the focus and, as
+// the focus enters a dialog from outside it, the dialog's name and its texts before it. Qt tells a reader of
+// the focus on the nearest object above the focused item that it reads. The names are read once the focus
+// has settled, as a reader reads them after the events, from where the focus was as it began to listen; a
+// focus on an object with no name says nothing.
+class Heard_On_Focus {
+public:
+    explicit Heard_On_Focus(QQuickWindow& window) : start_(Read(window.activeFocusItem())) {
+        QObject::connect(&window, &QQuickWindow::activeFocusItemChanged, &listening_,
+                         [this, &window] { focused_.emplace_back(Read(window.activeFocusItem())); });
+    }
+
+    [[nodiscard]] std::vector<QString> Names() const {
+        std::vector<QString> said;
+        QAccessibleInterface* prior = start_ ? QAccessible::queryAccessibleInterface(start_) : nullptr;
+        for (const QPointer<QObject>& object : focused_) {
+            QAccessibleInterface* focus = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+            if (!focus || focus == prior || focus->text(QAccessible::Name).isEmpty()) {
+                continue;
+            }
+            QAccessibleInterface* dialog = Dialog_Of(focus);
+            if (dialog && dialog != focus && (!prior || Dialog_Of(prior) != dialog)) {
+                said.push_back(dialog->text(QAccessible::Name));
+            }
+            said.push_back(focus->text(QAccessible::Name));
+            prior = focus;
+        }
+        return said;
+    }
+
+private:
+    // The object that a reader is told has the focus.
+    static QObject* Read(QObject* object) {
+        while (object && !QAccessible::queryAccessibleInterface(object)) {
+            object = object->parent();
+        }
+        return object;
+    }
+    static QAccessibleInterface* Dialog_Of(QAccessibleInterface* node) {
+        for (; node; node = node->parent()) {
+            if (node->role() == QAccessible::Dialog) {
+                return node;
+            }
+        }
+        return nullptr;
+    }
+
+    QPointer<QObject> start_;
+    QObject listening_;
+    std::vector<QPointer<QObject>> focused_;
+};
+
+// Each sheet is heard by its name once as it opens, though the heading it is named by also stands in it: the
+// focus rests on the dialog itself, which a reader hears with its name and its texts. A step of it is heard
+// once too.
+TEST_F(Accessibility_After_Welcome, A_sheet_is_heard_by_its_name_once_as_it_opens) {
+    for (const auto& [tab, command] : {std::pair{"This week", "Open_Streak"},
+                                       {"Settings", "Portfolio"},
+                                       {"Settings", "Goal"},
+                                       {"Settings", "Notification"}}) {
+        Tap("Open_Canvas", tab);
+        Wait(0.5);
+        const Heard_On_Focus reader(driver->Get_Window());
+        Tap(command);
+        Wait(1);
+        QAccessibleInterface* dialog = With_Role(QAccessible::Dialog);
+        ASSERT_NE(dialog, nullptr) << command;
+        const QString name = dialog->text(QAccessible::Name);
+        ASSERT_FALSE(name.isEmpty()) << command;
+        const std::vector<QString> said = reader.Names();
+        EXPECT_EQ(std::ranges::count(said, name), 1)
+            << command << ": " << QStringList(said.begin(), said.end()).join(" / ").toStdString();
+        // Its heading stays in the reader's tree, where a review of the screen reads it.
+        QAccessibleInterface* heading = With_Role(*dialog, QAccessible::Heading);
+        ASSERT_NE(heading, nullptr) << command;
+        EXPECT_EQ(heading->text(QAccessible::Name), name) << command;
+        // A step of it that shows is heard from a resting place within it, without the dialog again.
+        const Heard_On_Focus step(driver->Get_Window());
+        QMetaObject::invokeMethod(dialog->object(), "arrive");
+        Wait(0.5);
+        EXPECT_EQ(step.Names(), std::vector{name}) << command;
+        EXPECT_EQ(Reader(*driver->Get_Window().activeFocusItem()).role(), QAccessible::Heading) << command;
+        Press(Qt::Key_Escape);
+        Wait(0.5);
+    }
 }
 
 // A second achievement right after a first is heard as the first is: the control that had the focus goes with

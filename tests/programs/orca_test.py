@@ -46,6 +46,13 @@ LANDING = r"^Settee$| dialog\b"
 # The controls that lead on from each screen after a result.
 WAYS_ON = "Continue push button|We’ll take it! push button"
 
+
+def again(sheet):
+    """A sheet is heard as a dialog, by its name and its texts, as it opens: its name said a second time as a
+    heading is said twice."""
+    return rf"^{re.escape(sheet)} heading\."
+
+
 WALK = [
     Step("The welcome is heard as it opens", [], heard=[r"^Ten minutes, just the two of you heading\.$"]),
     Step("Its first control, by Tab", ["to:Get started"], heard=[r"^Get started push button\.$"]),
@@ -66,12 +73,14 @@ WALK = [
     Step("Its cards, one by one, to its end", ["to:Next", "until:Nicely done", "sleep:1"],
          heard=[r"’s turn heading\.$"] * 8 + [r"^Nicely done, Maya and Tom! heading\.$"], unheard=[BARE]),
     Step("The weekly goal explained", ["to:We liked it", "Return", "sleep:2"],
-         heard=[r"^Your weekly goal dialog"], unheard=[BARE]),
+         heard=[r"^Your weekly goal dialog A little and often "], unheard=[BARE, again("Your weekly goal")]),
     Step("What the evening added up to", ["to:Continue", "Return", "sleep:2"],
-         heard=[r"^Time well spent dialog"], unheard=[BARE]),
+         heard=[r"^Time well spent dialog Here’s what"], unheard=[BARE, again("Time well spent")]),
     Step("The first achievement", ["to:Continue", "Return", "sleep:1"],
          heard=[r"^To the last card heading\.$", r"^New achievement\. Maya and Tom"]),
-    Step("The streak", ["to:take it", "Return", "sleep:1"], heard=[r"^Day 1 of your streak"]),
+    Step("The streak", ["to:take it", "Return", "sleep:1"],
+         heard=[r"^Day 1 of your streak dialog Maya and Tom, .+\.$", r"^Done: \w+day\.$"],
+         unheard=[again("Day 1 of your streak")]),
     Step("Back home", ["to:Continue", "Return", "sleep:1"], heard=[r" push button\.$"]),
     Step("Home reads as a new Orca reads it", ["review"], heard=[r"^Weekly goal$"], afresh=True),
 
@@ -85,7 +94,7 @@ WALK = [
     Step("The result reads as a new Orca reads it", ["review"], heard=[r"^Maya, here is your result$"],
          afresh=True),
     Step("What the quiz added up to", ["to:Continue", "Return", "sleep:2"], heard=[r"^Time well spent dialog"],
-         unheard=[BARE]),
+         unheard=[BARE, again("Time well spent")]),
 
     # A check-in, from the Score tab.
     Step("Back to the tabs", ["chain:Quiz.", "to:Back", "Return", "to:Score page tab", "Return"], heard=[r"^Score heading\.$"]),
@@ -103,11 +112,11 @@ WALK = [
          heard=[r"\d of 1 hour\.$", r"^This week heading\.$"], unheard=[BARE, r" of 1\.0\.$"]),
     Step("The question of the day", ["to:of the day.", "Return", "sleep:1"], heard=[r" heading\.$"]),
     Step("What the question added up to", ["to:We liked it", "Return", "sleep:2"], heard=[r"^Time well spent dialog"],
-         unheard=[BARE]),
+         unheard=[BARE, again("Time well spent")]),
 
     # Settings: the names, and a language and back.
     Step("Settings", ["chain:of the day.", "to:Settings page tab", "Return"], heard=[r"^Settings heading\.$"]),
-    Step("The names", ["to:Your names", "Return"], heard=[r"^Your names heading\.$"]),
+    Step("The names", ["to:Your names", "Return"], heard=[r"^Your names dialog\b"], unheard=[again("Your names")]),
     Step("The first name, with what it holds", ["to:Your name text"], heard=[r"^Your name text\.$", r"^Maya\.$"]),
     Step("The second name, with what it holds", ["to:Your partner’s name text"],
          heard=[r"^Your partner’s name text\.$", r"^Tom\.$"]),
@@ -134,7 +143,8 @@ TABS_AND_A_QUIZ = [step for step in WALK[:WALK.index(next(step for step in WALK 
          heard=[r"^Settings page tab\.$", r"^Settings heading\.$"]),
     # A language whose own name is its English one says it once.
     Step("The languages", ["to:Language", "Return", "to:English"],
-         heard=[r"^Language heading\.$", r"^English\.$", r"^selected radio button$"], unheard=[r"radio button English"]),
+         heard=[r"^Language dialog\b", r"^English\.$", r"^selected radio button$"],
+         unheard=[r"radio button English", again("Language")]),
     Step("Back home", ["Escape", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"]),
     # A tile says what it is, and whether it is new, as its badge does.
     Step("A quiz's tile", ["to:Quiz."], heard=[r" push button\.$", r"^(New, )?Quiz\.$"]),

@@ -300,7 +300,7 @@ class Screen_Reader(unittest.TestCase):
             self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!", "Close") if n in names)))
             reader.pump(2)
         self.visit("Settings", lambda: self.click(reader.find(None, "Settings")), whole=False)
-        self.arrive("Your names", lambda: self.click(reader.find("push button", "Your names")))
+        self.arrive("Your names", lambda: self.click(reader.find("push button", "Your names")), role="dialog")
         fields = [a for a in reader.shown() if a.getRoleName() == "text"]
         heard = []
         for field in fields:
@@ -442,12 +442,12 @@ class Screen_Reader(unittest.TestCase):
         reader.focused.clear()
         self.click(reader.find("push button", "We liked it"))
         # The weekly goal, "Time well spent", an achievement and the streak come as they are due; a sheet is
-        # heard as a dialog.
+        # heard as a dialog, which holds the focus itself as it opens, so that its name is heard once.
         heard, achievement = [], None
         for _ in range(6):
             reader.pump(2.5)
             last = reader.focused[-1]
-            heard.append((last.name, last.parent.getRoleName(), last.parent.name))
+            heard.append((last.name, last.getRoleName()))
             if last.name == "This week":
                 break
             reader.focused.clear()
@@ -459,19 +459,20 @@ class Screen_Reader(unittest.TestCase):
                 self.assertTrue([n for n in names if n.startswith("Stars: 1 of ")], names)
                 self.assertLess(names.index("Close"), names.index("We’ll take it!"), names)
             self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!") if n in names)))
-        self.assertIn(("Time well spent", "dialog", "Time well spent"), heard)
+        self.assertIn(("Time well spent", "dialog"), heard)
         self.assertRegex(achievement, r"^New achievement\. Maya and Tom, “.+” is yours\.")
-        self.assertIn(("Day 1 of your streak", "dialog", "Day 1 of your streak"), heard)
+        self.assertIn(("Day 1 of your streak", "dialog"), heard)
         self.assertEqual(heard[-1][0], "This week")
 
         # The streak as a sheet over home: its close button comes first, and Tab stays within it. Home, which
         # still shows through, is one object out of sight with nothing in it, and comes back as the sheet closes.
         home = {(a.getRoleName(), a.name) for a in reader.shown() if a.name}
-        self.arrive("Day 1 of your streak", lambda: self.click(reader.find("push button", "Streak: 1")))
-        dialog = reader.focused[-1].parent
-        self.assertEqual((dialog.getRoleName(), dialog.name), ("dialog", "Day 1 of your streak"))
-        # Heard after its name: what it means, and the one day done, today.
-        self.assertRegex(reader.focused[-1].description, r"^\S.*[^.]\. Done: \w+\.$", reader.describe())
+        dialog = self.arrive("Day 1 of your streak", lambda: self.click(reader.find("push button", "Streak: 1")),
+                             role="dialog")
+        # Heard after its name: what it means, a text of its own that a reader reads with the dialog, and the one
+        # day done, today.
+        self.assertIn("Maya and Tom, a few minutes a day keep the fire going.", [a.name for a in reader.shown(dialog)])
+        self.assertRegex(dialog.description, r"^Done: \w+day\.$", reader.describe())
         within = [dialog] + reader.reachable(dialog)
         beneath = [a for a in reader.reachable(reader.frame()) if a not in within]
         # What the reader passes by are the screens that are not shown, and home as one object with nothing in it.

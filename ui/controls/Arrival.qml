@@ -4,7 +4,11 @@ import Settee
 // What a screen reader hears as a page opens, as a step of it shows and as its subject changes: a
 // resting place takes the keyboard's focus and says the page's name. A reader announces only a focus
 // that moves to another object, so there are two resting places and each arrival gives the focus to the
-// other. Until the page has settled, a place that names nothing holds the focus.
+// other. Until the page has settled, a place that names nothing holds the focus; Qt tells a reader of that
+// focus as the page's own, the nearest item that it reads.
+// A dialog is heard by its name and its texts as the focus enters it, and a reader says it again of a resting
+// place inside it. So as a dialog opens, the focus rests on the page itself, and the heading it is named by
+// is read as it stands; a step of it that shows is then heard from a resting place, within the dialog.
 // Where a control had the focus, such as Next, the resting place stands in for it: its ring stays, and
 // the keys do what they did there.
 Item {
@@ -19,15 +23,20 @@ Item {
     property string title
     // What the page shows now, heard after the name.
     property string subject
-    // The name that the reader hears.
+    // The name that the reader hears, and what it hears after it: the subject, unless the name already says
+    // it, as a card's text does where no turn line names the page.
     readonly property string heard: title || (found ? found.text : "")
+    readonly property string told: subject !== heard ? subject : ""
+    // Whether the page is a dialog, and whether the focus rests on it, as it does while it opens.
+    readonly property bool dialog: page.Accessible.role === Accessible.Dialog
+    property bool restsOnPage: false
     // The heading that the name is taken from, and the resting place that says it.
     property Text found: null
     property Item resting: restA
 
     // As the page opens no control is chosen, also where one had the focus when it was open before.
     function open() {
-        wait(null, false);
+        wait(null, false, true);
     }
 
     // As a step of the page shows, a resting place stands in for the control that brought it.
@@ -42,11 +51,17 @@ Item {
         }
     }
 
-    // Gives the focus to the place that names nothing, and to a resting place once the page has settled.
-    function wait(standsFor, ringed) {
+    // Gives the focus to the place that names nothing, and to a resting place once the page has settled. A
+    // reader would hear a dialog a second time as its own focus, so on a step of a dialog the focus stays
+    // where it is until then.
+    function wait(standsFor, ringed, opening = false) {
         settling.standsFor = standsFor;
         settling.ringed = ringed;
-        unnamed.focus = true;
+        settling.opening = opening;
+        const stays = !opening && dialog && page.activeFocus;
+        if (!stays)
+            unnamed.focus = true;
+        settling.holder = stays ? Window.activeFocusItem : unnamed;
         settling.restart();
     }
 
@@ -62,40 +77,42 @@ Item {
 
     function settle() {
         // A control that has taken the focus meanwhile keeps it.
-        if (page.activeFocus && !unnamed.activeFocus) {
+        if (page.activeFocus && Window.activeFocusItem !== settling.holder) {
             retell();
             return;
         }
-        // The heading that the resting place says is not heard a second time.
+        // The heading that the resting place says is not heard a second time; the one a dialog is named by,
+        // as the focus rests on the dialog, is read where it stands.
+        restsOnPage = dialog && settling.opening;
         if (found)
             found.Accessible.ignored = false;
         found = firstHeading(content);
         if (found)
-            found.Accessible.ignored = !title || found.text === title;
-        const next = resting === restA ? restB : restA;
+            found.Accessible.ignored = !restsOnPage && (!title || found.text === title);
         resting.standsFor = null;
+        if (restsOnPage) {
+            resting.said = "";
+            resting.told = "";
+            return;
+        }
+        const next = resting === restA ? restB : restA;
         next.standsFor = standIn(settling.standsFor);
         next.ringed = next.standsFor !== null && settling.ringed;
         next.said = heard;
-        next.told = told();
+        next.told = told;
         resting = next;
         next.focus = true;
     }
 
     // A name or subject that changes and is not followed by an arrival within a moment is told by the
-    // place that has the focus. One that an arrival follows, as a card's turn is by its text once the
-    // card has slid in, is heard only as the other place takes the focus, and not twice.
+    // place that has the focus, or by the dialog itself where the focus rests on it. One that an arrival
+    // follows, as a card's turn is by its text once the card has slid in, is heard only as the other place
+    // takes the focus, and not twice.
     function retell() {
-        if (!settling.running) {
+        if (!settling.running && !restsOnPage) {
             resting.said = heard;
-            resting.told = told();
+            resting.told = told;
         }
-    }
-
-    // What is heard after the name: the subject, unless the name already says it, as a card's text does
-    // where no turn line names the page.
-    function told(): string {
-        return subject !== heard ? subject : "";
     }
 
     onHeardChanged: retelling.restart()
@@ -185,6 +202,9 @@ Item {
 
         property Item standsFor: null
         property bool ringed: false
+        property bool opening: false
+        // What held the focus as the page began to settle.
+        property Item holder: null
 
         interval: 0
         onTriggered: arrival.settle()

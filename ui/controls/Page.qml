@@ -31,8 +31,9 @@ FocusScope {
     // What the page shows now, where that changes while it stays open, such as the card in play. The
     // reader hears it after the name, as the page opens and each time it changes.
     property string subject
-    // The name that the reader hears.
+    // The name that the reader hears, and what it hears after it.
     readonly property string heard: arrival.heard
+    readonly property string told: arrival.told
     property alias backdrop: backdropPanel.data
     default property alias content: safePanel.data
 

@@ -16,6 +16,7 @@ Page {
     // Heard as a dialog, as a system's is.
     Accessible.role: Accessible.Dialog
     Accessible.name: heard
+    Accessible.description: told
 
     ColumnLayout {
         anchors.fill: parent

@@ -15,9 +15,10 @@ Page {
     // Heard as a dialog, as a sheet is.
     Accessible.role: Accessible.Dialog
     Accessible.name: heard
-    // Heard after its name: what the streak means, and the days done this week.
-    subject: [panel.description.text, marks.heard].filter(text => text !== "")
-        .map(text => /[.!?…]$/.test(text) ? text : text + ".").join(" ")
+    Accessible.description: told
+    // Heard after its name and what the streak means, which a reader reads with the dialog as a text of its
+    // own: the days done this week.
+    subject: marks.heard !== "" ? marks.heard + "." : ""
 
     Rectangle {
         id: card
