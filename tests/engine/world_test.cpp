@@ -180,9 +180,8 @@ TEST(World_Launch, Work_left_until_the_first_frame_runs_before_whatever_reaches_
         reach(world);
         world.Finish_Launch();
         world.Tick(0.1f);
-        const Trace then = std::string_view(first) == "drawn"
-                               ? Trace{"splash", "content", "update"}
-                               : Trace{"splash", "content", first, "update"};
+        const Trace then = std::string_view(first) == "drawn" ? Trace{"splash", "content", "update"}
+                                                              : Trace{"splash", "content", first, "update"};
         EXPECT_EQ(trace, then) << first;
 
         // A restart has nothing to wait for: the window is already drawing.
