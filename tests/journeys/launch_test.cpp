@@ -38,6 +38,18 @@ TEST(Launch, The_splash_is_on_the_screen_before_the_content_behind_it_loads) {
     EXPECT_THAT(frames, Contains("Canvas_Splash_Screen loaded"));
 }
 
+// A window that starts hidden draws nothing, and the start goes on without it.
+TEST(Launch, A_window_that_is_never_drawn_does_not_hold_up_the_start) {
+    fake::Phone phone;
+    const shell::System_Sheets sheets;
+    engine::World& world = phone.New_World();
+    shell::App_Window window(world, shell::App_Window::reference_size);
+    world.Draw_Launch_First();
+    app::Launch(world);
+    const shell::Frame_Loop loop(world, window, sheets);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return world.Get_Scene_Name() == "Scene_Main"; }, 30'000));
+}
+
 // The splash does not wait for the content to look as it does: its first frame is the same, pixel for
 // pixel, as it is once the content has loaded.
 TEST(Launch, The_splash_looks_the_same_before_the_content_loads) {
