@@ -37,8 +37,11 @@ std::optional<Rect> Component::Measure(Bindable& shown) const {
 
 void Component::Receive(std::string_view message, const Value& value) {
     const auto* command = std::get_if<std::string>(&value);
-    if (message == "command" && command && !_destroyed) {
-        Try_Canvas_Click(*command);
+    if (message == "command" && command) {
+        _world.Finish_Launch();
+        if (!_destroyed) {
+            Try_Canvas_Click(*command);
+        }
     }
 }
 

@@ -45,6 +45,21 @@ void World::Launch(const std::string& scene) {
     Build_Scene(scene);
 }
 
+void World::After_Launch_Drawn(std::function<void()> work) {
+    if (_draws_launch_first) {
+        _after_launch_drawn.push_back(std::move(work));
+    } else {
+        work();
+    }
+}
+
+void World::Finish_Launch() {
+    _draws_launch_first = false;
+    for (const auto waiting = std::exchange(_after_launch_drawn, {}); const auto& work : waiting) {
+        work();
+    }
+}
+
 std::shared_ptr<Held_Load> World::Load_Scene_Held(std::string scene) {
     _held_scene = std::move(scene);
     _held_load = std::make_shared<Held_Load>();
@@ -52,6 +67,7 @@ std::shared_ptr<Held_Load> World::Load_Scene_Held(std::string scene) {
 }
 
 void World::Tick(float frame_time) {
+    Finish_Launch();
     // By index: updates add components, which get their first update in the next frame.
     for (std::size_t i = 0, count = _entered.size(); i < count && !_restart_requested; ++i) {
         _entered[i]->Advance(frame_time);
@@ -74,6 +90,7 @@ void World::Tick(float frame_time) {
 }
 
 void World::Set_Focus(bool has_focus) {
+    Finish_Launch();
     for (std::size_t i = 0, count = _entered.size(); i < count && !_restart_requested; ++i) {
         if (!_entered[i]->Is_Destroyed()) {
             _entered[i]->On_Focus(has_focus);

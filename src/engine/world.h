@@ -61,6 +61,15 @@ public:
 
     // Loads the first scene at once.
     void Launch(const std::string& scene);
+    // A window that draws the first scene before the work its start leaves until then says so before
+    // Launch, and calls Finish_Launch once that frame is on the screen. Without it, that work runs at once.
+    void Draw_Launch_First() { _draws_launch_first = true; }
+    [[nodiscard]] bool Is_Launch_Drawn_First() const { return _draws_launch_first; }
+    // For the first scene's start: work that can wait until its first frame is drawn, as the content
+    // behind a splash. Whatever reaches the world first (a tick, a change of focus, a command, the window
+    // once it has drawn) runs it before anything else, so that nothing in the world can tell.
+    void After_Launch_Drawn(std::function<void()> work);
+    void Finish_Launch();
     // The scene takes over at the end of the first frame in which its activation is allowed.
     [[nodiscard]] std::shared_ptr<Held_Load> Load_Scene_Held(std::string scene);
     // At the frame's end, destroys the scene, then the persistent components, and launches again.
@@ -120,6 +129,8 @@ private:
     std::string _held_scene;
     std::shared_ptr<Held_Load> _held_load;
     bool _restart_requested = false;
+    bool _draws_launch_first = false;
+    std::vector<std::function<void()>> _after_launch_drawn;
 
     std::vector<Placed> _placed;
     std::vector<std::shared_ptr<Component>> _entered;

@@ -138,6 +138,8 @@ int Run(int argc, char** argv) {
         return screens ? screens->Get_Latest_Screen_Name_Open() : std::string();
     });
 
+    // The splash is drawn before the content behind it loads.
+    world.Draw_Launch_First();
     app::Launch(world);
     window.Sync();
     window.Get_View().show();

@@ -147,4 +147,58 @@ TEST_F(World_Test, Handlers_may_change_the_subscriptions_during_a_dispatch) {
     EXPECT_THAT(trace, ElementsAre("first"));
 }
 
+// Opens its splash as it starts, and leaves the content until the splash is drawn.
+struct Launcher final : Component {
+    Launcher(World& world, Trace& kept) : Component(world), trace(kept) {}
+
+    void Start() override {
+        trace.emplace_back("splash");
+        Get_World().After_Launch_Drawn([this] { trace.emplace_back("content"); });
+    }
+    void Update(float /*frame_time*/) override { trace.emplace_back("update"); }
+    void On_Focus(bool /*has_focus*/) override { trace.emplace_back("focus"); }
+    void Try_Canvas_Click(std::string_view command) override { trace.emplace_back(command); }
+
+    Trace& trace;
+};
+
+TEST(World_Launch, Work_left_until_the_first_frame_runs_before_whatever_reaches_the_world_first) {
+    const std::pair<const char*, std::function<void(World&)>> firsts[] = {
+        {"drawn", [](World& world) { world.Finish_Launch(); }},
+        {"update", [](World& world) { world.Tick(0.1f); }},
+        {"focus", [](World& world) { world.Set_Focus(false); }},
+        {"Close", [](World& world) { world.Find<Launcher>()->Receive("command", std::string("Close")); }},
+    };
+    for (const auto& [first, reach] : firsts) {
+        fake::Phone phone;
+        World& world = phone.New_World();
+        Trace trace;
+        world.Define_Scene("loading", [&trace](World& built) { built.Add<Launcher>(trace); });
+        world.Draw_Launch_First();
+        world.Launch("loading");
+        EXPECT_THAT(trace, ElementsAre("splash")) << first;
+        reach(world);
+        world.Finish_Launch();
+        world.Tick(0.1f);
+        const Trace then = std::string_view(first) == "drawn" ? Trace{"splash", "content", "update"}
+                                                              : Trace{"splash", "content", first, "update"};
+        EXPECT_EQ(trace, then) << first;
+
+        // A restart has nothing to wait for: the window is already drawing.
+        trace.clear();
+        world.Restart();
+        world.Tick(0.1f);
+        EXPECT_THAT(trace, ElementsAre("splash", "content")) << first;
+    }
+}
+
+TEST(World_Launch, Without_a_window_that_draws_first_nothing_waits) {
+    fake::Phone phone;
+    World& world = phone.New_World();
+    Trace trace;
+    world.Define_Scene("loading", [&trace](World& built) { built.Add<Launcher>(trace); });
+    world.Launch("loading");
+    EXPECT_THAT(trace, ElementsAre("splash", "content"));
+}
+
 } // namespace

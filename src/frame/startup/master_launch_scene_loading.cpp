@@ -14,7 +14,8 @@ void Master_Launch_Scene_Loading::Start() {
     Master_Canvas_->Enable_Initiate();
     Master_Canvas_->Canvas_Open_ViaName("Canvas_Splash_Screen");
     Master_Splash_Screen_->Enable_Initiate();
-    Master_Persistent_Scene_Loading_->Enable_Initiate();
+    // The splash is on the screen while the content loads.
+    Get_World().After_Launch_Drawn([this] { Master_Persistent_Scene_Loading_->Enable_Initiate(); });
 }
 
 void Master_Launch_Scene_Loading::Try_Load_Next_Screen() {
