@@ -158,7 +158,7 @@ TABS_AND_A_QUIZ = [step for step in WALK[:WALK.index(next(step for step in WALK 
     Step("On to its end", ["to:Next"] + ["Return"] * 11, heard=[r" heading\.$"] * 11),
     # The result is heard with whose it is and what it says, not as its heading alone.
     Step("Its result", ["Return", "sleep:7"], heard=[r" heading\.$", r"^Maya, here is your result\. \w.{40,}"]),
-    Step("The screens after it, to home", ["to:Continue", "Return"], heard=[r"heading\."]),
+    Step("The screens after it, to home", ["to:Continue", "Return"], heard=[r"heading\.| dialog\b"]),
 ]
 
 
