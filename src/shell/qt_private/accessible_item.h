@@ -26,7 +26,7 @@ inline QQuickItem* Accessible_Item(QObject* object) {
 // lays texts out by their characters, left a field's text out: here each character has an even share of the
 // item's width.
 //
-// What a dropdown's open list holds is read as the dropdown's own (choice_reader.h), also by what it holds.
+// An item right inside the holder of a dropdown's open list names the dropdown as its parent (choice_reader.h).
 class Item_Reader : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
