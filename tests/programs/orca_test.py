@@ -27,12 +27,14 @@ class Step:
     what it says, "until:TEXT" for Return until Orca says TEXT, "chain:TEXT" for on through the screens after
     a result, each by its way on, until Orca says TEXT, "review" for Orca's flat review of the whole window (the
     numpad's plus, twice), "sleep:SECONDS" to wait.
-    heard: patterns that each match one utterance, in this order. unheard: patterns that match none."""
+    heard: patterns that each match one utterance, in this order. unheard: patterns that match none. once:
+    patterns that match one utterance at most."""
 
     name: str
     keys: list
     heard: list = field(default_factory=list)
     unheard: list = field(default_factory=list)
+    once: list = field(default_factory=list)
     # Orca's flat review of the window, by the Orca that has listened since the start, must read what a newly
     # started one reads. This restarts Orca after the step.
     afresh: bool = False
@@ -43,6 +45,10 @@ class Step:
 BARE = r"^\d+ percent\.$"
 # What a newly started Orca says of where it finds itself: the window, and the dialog open in it.
 LANDING = r"^Settee$| dialog\b"
+# The page that Orca names again where the focus seems to come into it afresh: the window, or a dialog.
+AFRESH = r"^Settee$|\bdialog\b"
+# An hour, as a reminder's time says it.
+HOUR = r"^\d+ [ap]m\.?$"
 # The controls that lead on from each screen after a result.
 WAYS_ON = "Continue push button|We’ll take it! push button"
 
@@ -127,6 +133,20 @@ WALK = [
                     "sleep:1"], heard=[r"^Sprache push button\.$"]),
     Step("And back", ["to:Sprache push", "Return", "to:Deutsch.", "Up", "Up", "space", "to:Save push", "Return",
                       "sleep:1"], heard=[r"^Language push button\.$"]),
+    # A reminder's time: its list opens and closes within the sheet, which is not named again.
+    Step("Reminders", ["to:Reminders push", "Return"], heard=[r"^Reminders dialog"],
+         unheard=[again("Reminders")]),
+    Step("A reminder, once allowed", ["to:Question of the day check box", "space", "to:Allow push", "Return", "space"],
+         heard=[r"^Allow Settee to send you notifications\? dialog", r"^checked$"], once=[r"^checked$"]),
+    Step("Its time", ["to:Time combo box"], heard=[r"^Question of the day: Time combo box\.$", HOUR]),
+    Step("Its list opens", ["space"], heard=[r"^Question of the day: Time\.$", r"^List with \d+ items\.$", HOUR],
+         unheard=[AFRESH]),
+    Step("The arrows move in it", ["Down"], heard=[HOUR], unheard=[AFRESH]),
+    Step("Return chooses, and the list closes within the sheet", ["Return"],
+         heard=[r"^Question of the day: Time combo box\.$", HOUR], unheard=[AFRESH]),
+    Step("Escape closes it within the sheet too", ["space", "Escape"],
+         heard=[r"^List with \d+ items\.$", r"^Question of the day: Time combo box\.$", HOUR], unheard=[AFRESH]),
+    Step("The sheet closes unsaved", ["Escape"], heard=[r"^Reminders push button\.$"]),
     Step("This week, after a change of language and back", ["to:This week page tab", "Return", "sleep:1"],
          heard=[r"^This week heading\.$"], unheard=[BARE]),
     Step("This week reads as a new Orca reads it", ["review"], heard=[r"^This week Explore Score Settings$"],
@@ -145,6 +165,9 @@ TABS_AND_A_QUIZ = [step for step in WALK[:WALK.index(next(step for step in WALK 
     Step("The languages", ["to:Language", "Return", "to:English"],
          heard=[r"^Language dialog\b", r"^English\.$", r"^selected radio button$"],
          unheard=[r"radio button English", again("Language")]),
+    # Space chooses a language, heard once as it changes.
+    Step("Another language, by Space", ["Down", "space"], heard=[r"^Français\.$", r"^selected$"], once=[r"^selected$"]),
+    Step("And back", ["Up", "space"], heard=[r"^English\.$", r"^selected$"], once=[r"^selected$"]),
     Step("Back home", ["Escape", "to:This week page tab", "Return"], heard=[r"^This week heading\.$"]),
     # A tile says what it is, and whether it is new, as its badge does.
     Step("A quiz's tile", ["to:Quiz."], heard=[r" push button\.$", r"^(New, )?Quiz\.$"]),
@@ -267,6 +290,9 @@ class First_Evening_Heard(unittest.TestCase):
                     at = (found or 0) + 1
                 for pattern in step.unheard:
                     self.assertEqual([line for line in heard if re.search(pattern, line)], [], f"heard: {pattern!r}")
+                for pattern in step.once:
+                    self.assertLessEqual(len([line for line in heard if re.search(pattern, line)]), 1,
+                                         f"heard more than once: {pattern!r}, in {heard}")
 
 
 if __name__ == "__main__":

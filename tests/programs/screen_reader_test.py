@@ -77,6 +77,9 @@ class Reader:
         # What the reader was told of each object's selection, last first.
         self.selections = []
         pyatspi.Registry.registerEventListener(self.chosen, "object:state-changed:selected")
+        # What the reader was told of each object's checked state, in order.
+        self.checks = []
+        pyatspi.Registry.registerEventListener(self.checked, "object:state-changed:checked")
         # The bars whose value a reader heard change while they were out of sight.
         self.unseen_values = []
         pyatspi.Registry.registerEventListener(self.valued, "object:property-change:accessible-value")
@@ -98,6 +101,9 @@ class Reader:
 
     def chosen(self, event):
         self.selections.insert(0, (event.source, bool(event.detail1)))
+
+    def checked(self, event):
+        self.checks.append((event.source, bool(event.detail1)))
 
     def described(self, event):
         self.descriptions.append((event.type.split("-")[-1], event.source, event.any_data))
@@ -247,6 +253,10 @@ class Screen_Reader(unittest.TestCase):
         reader.pump(1)
         rows = [a for a in reader.shown() if a.getRoleName() == "list item"]
         self.assertTrue(rows, reader.describe())
+        # The open list is the box's own, within its page: not a window of its own beside the page.
+        holder = rows[-1].parent
+        self.assertEqual((holder.getRoleName(), holder.parent.getRoleName(), holder.parent.name),
+                         ("list", "combo box", box.name))
         row = rows[-1].name
         reader.focused.clear()
         self.click(rows[-1])
@@ -362,8 +372,12 @@ class Screen_Reader(unittest.TestCase):
                                         (None, "Skip", "Do you live together?"),
                                         (None, "Skip", "Who’s on the sofa?")]:
             if choice:
-                self.click(reader.find("check box", choice))
+                # A tap ticks it once, as the rules do: the reader hears no state that comes and goes before.
+                box = reader.find("check box", choice)
+                reader.checks.clear()
+                self.click(box)
                 reader.pump(0.6)
+                self.assertEqual(reader.checks, [(box, True)], [(a.name, on) for a, on in reader.checks])
             self.visit(heading, lambda: self.click(reader.find("push button", way_on)))
             reader.pump(0.5)
             if heading == "What sounds most like you?":

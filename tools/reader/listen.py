@@ -248,6 +248,9 @@ class Desktop:
                                    capture_output=True, timeout=20)
         if activated.returncode:
             self.xdotool("windowfocus", "--sync", window)
+        # The pointer rests in a corner, away from the window, so that a list that opens under it is not moved
+        # by the pointer in place of the keys.
+        self.xdotool("mousemove", "0", "0")
         self.settle(quiet=1.5, longest=20)
 
     def _launch(self, command, **options):

@@ -24,6 +24,10 @@ T.ComboBox {
     // The choice that the arrows made while the list was closed, which a reader says of the box in focus:
     // it says nothing of a combo box's own new text. Gone as the focus leaves, so that it is not heard twice.
     property string toldChoice
+    // The rows are built as the list first opens, and stay while the box does. A reader on a row as the list
+    // closes follows the focus back to the box from there; from a row that had gone it would come back to the
+    // page afresh, and say the page's name again.
+    property bool listBuilt: false
 
     function reportWidth() {
         if (longest.text)
@@ -132,6 +136,7 @@ T.ComboBox {
         margins: 8
         padding: 4
         background: FieldFrame {}
+        onAboutToShow: box.listBuilt = true
         onOpened: box.toldChoice = ""
         // Closed, it hands the reader back to the box, which kept the keyboard or, after a row was
         // chosen by pointer, takes it; what the pointer touched outside keeps it.
@@ -145,14 +150,15 @@ T.ComboBox {
         contentItem: ListView {
             id: list
 
-            model: box.popup.visible ? box.delegateModel : null
+            model: box.listBuilt ? box.delegateModel : null
             currentIndex: box.highlightedIndex
             highlightMoveDuration: 0
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Accessible.role: Accessible.List
             Accessible.name: box.label
-            onCurrentItemChanged: if (currentItem) Shell.hearFocus(currentItem)
+            // The rows stay as the list closes, and the one that the choice makes current is not heard there.
+            onCurrentItemChanged: if (currentItem && box.popup.visible) Shell.hearFocus(currentItem)
         }
     }
 }

@@ -100,8 +100,6 @@ TapButton {
     Keys.onTabPressed: event => moveAmongOptions(event, 0)
     Keys.onBacktabPressed: event => moveAmongOptions(event, 0)
     Accessible.onPressAction: press()
-    // A tap or Space has just turned it over; it shows the rules' state again until they change it.
-    onToggled: checked = Qt.binding(() => on)
     onClicked: target ? target.send(command) : Shell.send(tap, command)
 
     Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad } }

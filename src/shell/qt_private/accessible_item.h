@@ -25,10 +25,13 @@ inline QQuickItem* Accessible_Item(QObject* object) {
 // the whole text is one run. Nor does Qt 6.4 place a text's characters on the screen, and flat review, which
 // lays texts out by their characters, left a field's text out: here each character has an even share of the
 // item's width.
+//
+// An item right inside the holder of a dropdown's open list names the dropdown as its parent (choice_reader.h).
 class Item_Reader : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
+    [[nodiscard]] QAccessibleInterface* parent() const override;
     [[nodiscard]] QRect rect() const override;
     QString attributes(int offset, int* start, int* end) const override;
     [[nodiscard]] QRect characterRect(int offset) const override;

@@ -1,12 +1,22 @@
 #include "shell/qt_private/item_reader.h"
 
 #include "shell/qt_private/accessible_item.h"
+#include "shell/qt_private/choice_reader.h"
 
 #include <QtQuick/QQuickWindow>
 
 #include <algorithm>
 
 namespace shell {
+
+QAccessibleInterface* Item_Reader::parent() const {
+    // Each item right inside a dropdown's list holder stands in the dropdown.
+    QAccessibleInterface* parent = QAccessibleQuickItem::parent();
+    if (QQuickItem* box = parent ? Dropdown_Holding(parent->object()) : nullptr) {
+        return QAccessible::queryAccessibleInterface(box);
+    }
+    return parent;
+}
 
 QRect Item_Reader::rect() const {
     const QRect shown = QAccessibleQuickItem::rect();

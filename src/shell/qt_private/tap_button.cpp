@@ -21,4 +21,6 @@ QAccessible::Role TapButton::accessibleRole() const {
                                             : static_cast<QAccessible::Role>(_heard_as);
 }
 
+void TapButton::nextCheckState() {}
+
 } // namespace shell

@@ -10,6 +10,10 @@ namespace shell {
 // as `heardAs`, so that one tap behaviour serves a push button, a check box, a radio button and a tab.
 // From Qt 6.5.1 a control is heard as its Accessible.role: then Tap can build on AbstractButton, say
 // its role there, and this class goes.
+//
+// A press of a checkable one leaves its state as it is: the rules change it, if they do, as the press's command
+// reaches them. Qt's own button turns itself over first, so a reader heard the state change three times: as Qt
+// turned it, as it was put back, and as the rules set it.
 class TapButton : public QQuickAbstractButton {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +31,7 @@ signals:
 
 protected:
     [[nodiscard]] QAccessible::Role accessibleRole() const override;
+    void nextCheckState() override;
 
 private:
     int _heard_as = QAccessible::NoRole;
