@@ -225,9 +225,9 @@ class Screen_Reader(unittest.TestCase):
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
 
-    def arrive(self, heading, act, role="heading", whole=True):
-        """Does what leads to the next screen, and checks that its name is the last focus event heard. Unless
-        told otherwise, it also checks that the reader was told all that came into sight and left it."""
+    def arrive(self, heading, act, role="heading"):
+        """Does what leads to the next screen, and checks that its name is the last focus event heard. It also
+        checks that the reader was told all that came into sight and left it."""
         self.reader.focused.clear()
         act()
         self.reader.pump(1.5)
@@ -242,8 +242,7 @@ class Screen_Reader(unittest.TestCase):
         bars = [a for a in self.reader.shown() if a.getRoleName() == "progress bar"]
         self.assertEqual([a for a in bars if not a.name], [], heading)
         # A reader that has run since the start reads the screen as one started now would.
-        if whole:
-            self.assertEqual(self.reader.misread(), [], heading)
+        self.assertEqual(self.reader.misread(), [], heading)
         return last
 
     def choose_by_pointer(self, box):
@@ -309,7 +308,7 @@ class Screen_Reader(unittest.TestCase):
                 break
             self.click(reader.find("push button", next(n for n in ("Continue", "We’ll take it!", "Close") if n in names)))
             reader.pump(2)
-        self.visit("Settings", lambda: self.click(reader.find(None, "Settings")), whole=False)
+        self.visit("Settings", lambda: self.click(reader.find(None, "Settings")))
         self.arrive("Your names", lambda: self.click(reader.find("push button", "Your names")), role="dialog")
         fields = [a for a in reader.shown() if a.getRoleName() == "text"]
         heard = []
@@ -344,8 +343,8 @@ class Screen_Reader(unittest.TestCase):
                     action = found[0].queryAction()
                     self.assertLessEqual(set(actions[0]), {action.getName(i) for i in range(action.nActions)})
 
-    def visit(self, heading, act, role="heading", whole=True):
-        self.arrive(heading, act, role, whole)
+    def visit(self, heading, act, role="heading"):
+        self.arrive(heading, act, role)
         if heading in SCREENS:
             self.expose(heading)
 
@@ -394,11 +393,16 @@ class Screen_Reader(unittest.TestCase):
         self.visit("This week", lambda: self.click(reader.find("push button", "Open our gift")))
         # Each tab switch is heard.
         for tab in ["Explore", "Score", "Settings", "This week"]:
-            # Tiles that a home tab rebuilds out of sight are still told wrong.
-            self.visit(tab, lambda: self.click(reader.find(None, tab)), whole=False)
+            self.visit(tab, lambda: self.click(reader.find(None, tab)))
             # The reader was told which tab is the open one, and that the others are not.
             told = {t.name: reader.told_selected(t) for t in reader.shown() if t.getRoleName() == "page tab"}
             self.assertEqual(told, {name: name == tab for name in told}, tab)
+        # Scrolled to its end and back, the page is read as a reader started then would read it, the tiles that
+        # passed the window's edge among it.
+        for end in ["End", "Home"]:
+            self.key(end)
+            reader.pump(1)
+            self.assertEqual(reader.misread(), [], end)
 
         # A pack: its cover, its cards and its end.
         tiles = [a for a in reader.shown() if a.getRoleName() == "push button" and "cards" in " ".join(
@@ -499,7 +503,7 @@ class Screen_Reader(unittest.TestCase):
             self.key("Tab")
             reader.pump(0.4)
             self.assertEqual(reader.focused[-1].name, "Close")
-        self.arrive("This week", lambda: self.key("Return"), whole=False)
+        self.arrive("This week", lambda: self.key("Return"))
         self.assertEqual({(a.getRoleName(), a.name) for a in reader.shown() if a.name}, home)
 
         self.check_in()

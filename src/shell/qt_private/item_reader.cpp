@@ -29,6 +29,12 @@ QRect Item_Reader::rect() const {
             QSize(std::max(1, static_cast<int>(item()->width())), std::max(1, static_cast<int>(item()->height())))};
 }
 
+QAccessible::State Item_Reader::state() const {
+    QAccessible::State state = QAccessibleQuickItem::state();
+    state.offscreen = false;
+    return state;
+}
+
 QString Item_Reader::attributes(int /*offset*/, int* start, int* end) const {
     *start = 0;
     *end = characterCount();
