@@ -33,6 +33,11 @@ constexpr std::array time_units{
                "Achievement-Detail_Value_Minutes_Part"_loc}},
 };
 
+// Seconds in the unit they are shown in, rounded up to a tenth; any other amount, and none, as it is.
+float In_Unit(const Time_Unit* unit, float amount) {
+    return unit && amount != 0 ? Round_Up_To_Tenths(amount, unit->seconds) : amount;
+}
+
 } // namespace
 
 void Master_Achievement::Enable_Initiate() {
@@ -177,15 +182,10 @@ const Time_Unit* Master_Achievement::Get_Time_Unit(const Save& save) const {
     return found == time_units.end() ? nullptr : &*found;
 }
 
-float Master_Achievement::Try_Convert_Amount(const Save& save, float amount) const {
-    const Time_Unit* unit = Get_Time_Unit(save);
-    return unit && amount != 0 ? Round_Up_To_Tenths(amount, unit->seconds) : amount;
-}
-
 std::string Master_Achievement::Try_Convert_Amount_To_String(const Save& save, float amount) const {
     const auto& device = Get_Platform().device;
-    const float shown = Try_Convert_Amount(save, amount);
-    return Get_Time_Unit(save) && amount != 0 ? Tenths_Text(shown, device) : Amount_Text(shown, device);
+    const Time_Unit* unit = Get_Time_Unit(save);
+    return unit && amount != 0 ? Tenths_Text(In_Unit(unit, amount), device) : Amount_Text(amount, device);
 }
 
 std::string Master_Achievement::Get_Progress_Text(const Save& save) const {
@@ -200,8 +200,8 @@ std::string Master_Achievement::Get_Progress_Heard(const Save& save) const {
         return Get_Progress_Text(save);
     }
     const auto& device = Get_Platform().device;
-    const float value = Try_Convert_Amount(save, Get_Progress_Value(save));
-    const float next = Try_Convert_Amount(save, Get_Requirement_Amount_Next(save));
+    const float value = In_Unit(unit, Get_Progress_Value(save));
+    const float next = In_Unit(unit, Get_Requirement_Amount_Next(save));
     return Master_Loc_->Format(Counted_Key(unit->heard, next), {Amount_Text(value, device), Amount_Text(next, device)});
 }
 

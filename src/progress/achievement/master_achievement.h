@@ -68,8 +68,6 @@ private:
     [[nodiscard]] Achievement_Binding Bind(const Save& save) const;
     [[nodiscard]] float Get_Requirement_Amount(const Save& save, int tier) const;
     [[nodiscard]] const Time_Unit* Get_Time_Unit(const Save& save) const;
-    // Seconds in the unit they are shown in, rounded up to a tenth; any other amount as it is.
-    [[nodiscard]] float Try_Convert_Amount(const Save& save, float amount) const;
     [[nodiscard]] float Get_Progress_Value(const Save& save) const;
 
     engine::Ref<Database_Achievement> Database_Achievement_{this};
